@@ -1,0 +1,132 @@
+#include "toolkit/Bitmap.h"
+
+#include "toolkit/Decode.h"
+#include "toolkit/Files.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tk {
+
+Bitmap::Bitmap(int width, int height, Color fill) { resize(width, height, fill); }
+
+void Bitmap::resize(int width, int height, Color fill) {
+    w_ = std::max(0, width);
+    h_ = std::max(0, height);
+    px_.assign(static_cast<std::size_t>(w_) * h_, fill);
+}
+
+void Bitmap::clear() {
+    w_ = h_ = 0;
+    px_.clear();
+}
+
+namespace {
+
+// Clips a copy of `src` (in the source) landing at `to` (in the destination) against both bitmaps;
+// returns false when nothing is left.
+bool clipCopy(const Bitmap& from, const Bitmap& into, Rect& src, Point& to) {
+    if (src.left < 0) {
+        to.x -= src.left;
+        src.width += src.left;
+        src.left = 0;
+    }
+    if (src.top < 0) {
+        to.y -= src.top;
+        src.height += src.top;
+        src.top = 0;
+    }
+    if (to.x < 0) {
+        src.left -= to.x;
+        src.width += to.x;
+        to.x = 0;
+    }
+    if (to.y < 0) {
+        src.top -= to.y;
+        src.height += to.y;
+        to.y = 0;
+    }
+    src.width = std::min({src.width, from.width() - src.left, into.width() - to.x});
+    src.height = std::min({src.height, from.height() - src.top, into.height() - to.y});
+    return src.width > 0 && src.height > 0;
+}
+
+} // namespace
+
+void Bitmap::copyFrom(const Bitmap& from, Rect src, Point to) {
+    if (!clipCopy(from, *this, src, to)) {
+        return;
+    }
+    for (int y = 0; y < src.height; ++y) {
+        std::memcpy(row(to.y + y) + to.x, from.row(src.top + y) + src.left, sizeof(Color) * src.width);
+    }
+}
+
+void Bitmap::copyFromKeyed(const Bitmap& from, Rect src, Point to, Color key) {
+    if (!clipCopy(from, *this, src, to)) {
+        return;
+    }
+    for (int y = 0; y < src.height; ++y) {
+        const Color* s = from.row(src.top + y) + src.left;
+        Color* d = row(to.y + y) + to.x;
+        for (int x = 0; x < src.width; ++x) {
+            if (s[x] != key) {
+                d[x] = s[x];
+            }
+        }
+    }
+}
+
+void Bitmap::stretchFrom(const Bitmap& from, Rect dst, const Color* key, Rect clip) {
+    if (from.empty() || dst.empty()) {
+        return;
+    }
+    Rect vis = dst.intersected(rect());
+    if (!clip.empty()) {
+        vis = vis.intersected(clip);
+    }
+    for (int y = vis.top; y < vis.bottom(); ++y) {
+        const int sy = static_cast<int>((static_cast<long long>(y - dst.top) * from.height()) / dst.height);
+        const Color* s = from.row(sy);
+        Color* d = row(y);
+        for (int x = vis.left; x < vis.right(); ++x) {
+            const int sx = static_cast<int>((static_cast<long long>(x - dst.left) * from.width()) / dst.width);
+            if (!key || s[sx] != *key) {
+                d[x] = s[sx];
+            }
+        }
+    }
+}
+
+namespace {
+
+bool endsWithNoCase(const std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Bitmap Bitmap::load(const std::string& name) {
+    const std::string bytes = readFileOrThrow(name);
+    std::optional<Bitmap> pic;
+    if (endsWithNoCase(name, "jpg") || endsWithNoCase(name, "jpeg")) {
+        pic = decodeJpeg(bytes);
+    } else {
+        pic = decodeBmp(bytes);
+    }
+    if (!pic) {
+        // A file that exists but does not decode is as unusable as a missing one.
+        throw FileOpenError(name);
+    }
+    return std::move(*pic);
+}
+
+} // namespace tk

@@ -1,0 +1,218 @@
+#include "toolkit/Canvas.h"
+
+#include "toolkit/Decode.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tk {
+
+void Canvas::setPixel(int x, int y, Color c) {
+    if (x >= 0 && y >= 0 && x < bmp_.width() && y < bmp_.height()) {
+        bmp_.setPixel(x, y, c);
+    }
+}
+
+void Canvas::plotPen(int x, int y) {
+    if (pen.width <= 1) {
+        setPixel(x, y, pen.color);
+        return;
+    }
+    const int h = pen.width / 2;
+    for (int dy = -h; dy < pen.width - h; ++dy) {
+        for (int dx = -h; dx < pen.width - h; ++dx) {
+            setPixel(x + dx, y + dy, pen.color);
+        }
+    }
+}
+
+void Canvas::lineTo(int x1, int y1) {
+    int x = pos_.x;
+    int y = pos_.y;
+    const int dx = std::abs(x1 - x);
+    const int dy = -std::abs(y1 - y);
+    const int sx = x < x1 ? 1 : -1;
+    const int sy = y < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x != x1 || y != y1) {
+        plotPen(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    pos_ = {x1, y1};
+}
+
+void Canvas::polygon(const std::vector<Point>& pts) {
+    if (pts.size() < 2) {
+        return;
+    }
+    if (!brush.clear && pts.size() >= 3) {
+        int minY = pts[0].y;
+        int maxY = pts[0].y;
+        for (const auto& p : pts) {
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        minY = std::max(minY, 0);
+        maxY = std::min(maxY, bmp_.height() - 1);
+        std::vector<double> xs;
+        for (int y = minY; y <= maxY; ++y) {
+            xs.clear();
+            const double cy = y + 0.5;
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                const Point a = pts[i];
+                const Point b = pts[(i + 1) % pts.size()];
+                if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
+                    xs.push_back(a.x + (cy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+                }
+            }
+            std::sort(xs.begin(), xs.end());
+            // Pairs of crossings bound the inside (alternate fill).
+            for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+                const int from = std::max(0, static_cast<int>(xs[i] + 0.5));
+                const int to = std::min(bmp_.width(), static_cast<int>(xs[i + 1] + 0.5));
+                Color* r = bmp_.row(y);
+                for (int x = from; x < to; ++x) {
+                    r[x] = brush.color;
+                }
+            }
+        }
+    }
+    moveTo(pts.back().x, pts.back().y);
+    for (const auto& p : pts) {
+        lineTo(p.x, p.y);
+    }
+}
+
+void Canvas::fillRect(Rect r, Color c) {
+    r = r.intersected(bmp_.rect());
+    for (int y = r.top; y < r.bottom(); ++y) {
+        std::fill_n(bmp_.row(y) + r.left, r.width, c);
+    }
+}
+
+void Canvas::fillRect(Rect r) {
+    if (!brush.clear) {
+        fillRect(r, brush.color);
+    }
+}
+
+void Canvas::rectangle(Rect r) {
+    fillRect(r);
+    moveTo(r.left, r.top);
+    lineTo(r.right() - 1, r.top);
+    lineTo(r.right() - 1, r.bottom() - 1);
+    lineTo(r.left, r.bottom() - 1);
+    lineTo(r.left, r.top);
+}
+
+void Canvas::floodFillSurface(int x, int y, Color surface) {
+    if (brush.clear || x < 0 || y < 0 || x >= bmp_.width() || y >= bmp_.height()) {
+        return;
+    }
+    const Color fill = brush.color;
+    if (bmp_.pixel(x, y) != surface || fill == surface) {
+        return;
+    }
+    // Scanline fill: each stack entry is a seed; its whole horizontal run is filled and the runs above and
+    // below are seeded once per stretch of the surface colour.
+    const int w = bmp_.width();
+    const int h = bmp_.height();
+    std::vector<Point> stack;
+    stack.reserve(256);
+    stack.push_back({x, y});
+    while (!stack.empty()) {
+        const Point p = stack.back();
+        stack.pop_back();
+        Color* r = bmp_.row(p.y);
+        if (r[p.x] != surface) {
+            continue;
+        }
+        int l = p.x;
+        while (l > 0 && r[l - 1] == surface) {
+            --l;
+        }
+        int rr = p.x;
+        while (rr + 1 < w && r[rr + 1] == surface) {
+            ++rr;
+        }
+        std::fill(r + l, r + rr + 1, fill);
+        for (int ny : {p.y - 1, p.y + 1}) {
+            if (ny < 0 || ny >= h) {
+                continue;
+            }
+            const Color* n = bmp_.row(ny);
+            bool inRun = false;
+            for (int i = l; i <= rr; ++i) {
+                if (n[i] == surface) {
+                    if (!inRun) {
+                        stack.push_back({i, ny});
+                        inRun = true;
+                    }
+                } else {
+                    inRun = false;
+                }
+            }
+        }
+    }
+}
+
+void blendMask(Bitmap& bmp, const std::vector<std::uint8_t>& mask, int mw, int mh, int x, int y, Color c,
+               Rect clip) {
+    if (clip.empty()) {
+        clip = bmp.rect();
+    }
+    clip = clip.intersected(bmp.rect());
+    const Rect area = Rect{x, y, mw, mh}.intersected(clip);
+    const int cr = red(c);
+    const int cg = green(c);
+    const int cb = blue(c);
+    for (int py = area.top; py < area.bottom(); ++py) {
+        const std::uint8_t* m = mask.data() + static_cast<std::size_t>(py - y) * mw;
+        Color* d = bmp.row(py);
+        for (int px = area.left; px < area.right(); ++px) {
+            const int a = m[px - x];
+            if (a == 0) {
+                continue;
+            }
+            if (a == 255) {
+                d[px] = c;
+                continue;
+            }
+            const Color o = d[px];
+            const int r = (cr * a + red(o) * (255 - a) + 127) / 255;
+            const int g = (cg * a + green(o) * (255 - a) + 127) / 255;
+            const int b = (cb * a + blue(o) * (255 - a) + 127) / 255;
+            d[px] = rgb(r, g, b);
+        }
+    }
+}
+
+void Canvas::textOut(int x, int y, std::string_view text, Rect clip) {
+    if (text.empty()) {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    const auto mask = FontEngine::instance().render(text, font.pixelSize(), font.bold, w, h);
+    blendMask(bmp_, mask, w, h, x, y, font.color, clip);
+}
+
+void Canvas::copyRect(Rect dst, const Bitmap& from, Rect src) {
+    if (dst.width == src.width && dst.height == src.height) {
+        bmp_.copyFrom(from, src, {dst.left, dst.top});
+        return;
+    }
+    Bitmap part(src.width, src.height);
+    part.copyFrom(from, src, {0, 0});
+    bmp_.stretchFrom(part, dst);
+}
+
+} // namespace tk

@@ -1,0 +1,146 @@
+#include "toolkit/Files.h"
+
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tk {
+
+FileOpenError::FileOpenError(const std::string& name) : std::runtime_error("Cannot open file \"" + name + "\""), name_(name) {}
+
+namespace {
+
+bool exists(const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+std::vector<std::string> components(const std::string& rel) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : rel) {
+        if (c == '/' || c == '\\') {
+            if (!cur.empty()) {
+                out.push_back(cur);
+            }
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) {
+        out.push_back(cur);
+    }
+    return out;
+}
+
+std::optional<std::string> findInFolder(const std::string& dir, const std::string& name) {
+    const std::string exact = (dir == "/" ? "" : dir) + "/" + name;
+    if (exists(exact)) {
+        return exact;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = (dir == "/" ? "" : dir) + "/" + e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+} // namespace
+
+std::optional<std::string> resolvePath(const std::string& name) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    std::string normal = name;
+    for (char& c : normal) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    if (exists(normal)) {
+        return normal;
+    }
+    const bool absolute = normal.front() == '/';
+    std::string cur = absolute ? "/" : ".";
+    for (const auto& part : components(normal)) {
+        if (part == "." || part == "..") {
+            cur = cur + "/" + part;
+            if (!exists(cur)) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        auto next = findInFolder(cur, part);
+        if (!next) {
+            return std::nullopt;
+        }
+        cur = *next;
+    }
+    if (!absolute && cur.rfind("./", 0) == 0) {
+        cur = cur.substr(2);
+    }
+    return cur;
+}
+
+std::optional<std::string> resolveUnder(const std::string& root, const std::string& relative) {
+    if (relative.empty() || relative.front() == '/' || relative.front() == '\\' ||
+        (relative.size() > 1 && relative[1] == ':')) {
+        return std::nullopt;
+    }
+    for (const auto& part : components(relative)) {
+        if (part == "..") {
+            return std::nullopt;
+        }
+    }
+    std::string base = root;
+    if (!base.empty() && base.back() != '/' && base.back() != '\\') {
+        base += '/';
+    }
+    return resolvePath(base + relative);
+}
+
+bool fileExists(const std::string& name) {
+    auto p = resolvePath(name);
+    if (!p) {
+        return false;
+    }
+    struct stat st {};
+    return ::stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool directoryExists(const std::string& name) {
+    auto p = resolvePath(name);
+    if (!p) {
+        return false;
+    }
+    struct stat st {};
+    return ::stat(p->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string readFileOrThrow(const std::string& name) {
+    auto p = resolvePath(name);
+    if (!p) {
+        throw FileOpenError(name);
+    }
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) {
+        throw FileOpenError(name);
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return std::move(ss).str();
+}
+
+} // namespace tk

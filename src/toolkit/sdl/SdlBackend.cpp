@@ -1,0 +1,400 @@
+#include "toolkit/sdl/SdlBackend.h"
+
+#include "toolkit/Encoding.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace tk {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    Options options;
+    bool videoUp = false;
+    bool audioUp = false;
+    DisplayMode desktop;
+    bool gameMode = false; // the display is switched to 640x480
+    // Where the 640x480 picture lands in the window.
+    int offsetX = 0;
+    int offsetY = 0;
+    int scale = 1;
+    std::map<std::string, Mix_Chunk*> chunks;
+    Mix_Chunk* defaultChunk = nullptr;
+    std::vector<Sint16> defaultSamples;
+    std::map<const void*, SDL_Cursor*> imageCursors;
+    std::map<int, SDL_Cursor*> systemCursors;
+    const Bitmap* lastFrame = nullptr;
+    Bitmap frameCopy;
+
+    void computePlacement() {
+        int w = 640;
+        int h = 480;
+        SDL_GetWindowSize(window, &w, &h);
+        if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
+            w = s->w;
+            h = s->h;
+        }
+        scale = 1;
+        if (options.mode == Mode::Scaled) {
+            const int fit = std::max(1, std::min(w / 640, h / 480));
+            scale = options.scale > 0 ? std::min(options.scale, fit) : fit;
+        }
+        offsetX = std::max(0, (w - 640 * scale) / 2);
+        offsetY = std::max(0, (h - 480 * scale) / 2);
+    }
+
+    Point toLogical(int x, int y) const {
+        return Point{(x - offsetX) / scale - ((x - offsetX) < 0 ? 1 : 0), (y - offsetY) / scale - ((y - offsetY) < 0 ? 1 : 0)};
+    }
+};
+
+SdlBackend::SdlBackend() : d_(std::make_unique<Impl>()) {}
+
+SdlBackend::~SdlBackend() {
+    if (d_->audioUp) {
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : d_->chunks) {
+            Mix_FreeChunk(chunk);
+        }
+        if (d_->defaultChunk) {
+            Mix_FreeChunk(d_->defaultChunk);
+        }
+        Mix_CloseAudio();
+    }
+    for (auto& [k, c] : d_->imageCursors) {
+        SDL_FreeCursor(c);
+    }
+    for (auto& [k, c] : d_->systemCursors) {
+        SDL_FreeCursor(c);
+    }
+    if (d_->window) {
+        SDL_DestroyWindow(d_->window);
+    }
+    if (d_->videoUp) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlBackend::start(std::string& error) {
+    // A software surface is all the program needs; the GL path costs memory and start-up time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Closing the window is a request the main screen answers with its quit question; SDL_QUIT comes
+    // only from signals, which end the program in order.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    d_->videoUp = true;
+    SDL_DisplayMode dm{};
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+        d_->desktop = DisplayMode{dm.w, dm.h, static_cast<int>(SDL_BITSPERPIXEL(dm.format))};
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
+        d_->audioUp = true;
+        Mix_AllocateChannels(1);
+        // The default sound: a short soft beep, made here so that it needs no file.
+        const int n = 22050 / 8;
+        d_->defaultSamples.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const double env = std::min(1.0, (n - i) / (n * 0.3));
+            d_->defaultSamples[i] = static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * 880.0 * i / 22050));
+        }
+        d_->defaultChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(d_->defaultSamples.data()),
+                                             static_cast<Uint32>(n * sizeof(Sint16)));
+    } else {
+        // No sound device: the program plays in silence.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return true;
+}
+
+bool SdlBackend::openWindow(const Options& options, std::string& error) {
+    d_->options = options;
+    const std::string title = cp1250ToUtf8(options.title);
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    int w = 640;
+    int h = 480;
+    if (options.mode != Mode::Windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        w = d_->desktop.width > 0 ? d_->desktop.width : 640;
+        h = d_->desktop.height > 0 ? d_->desktop.height : 480;
+    }
+    d_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!d_->window) {
+        error = SDL_GetError();
+        return false;
+    }
+    d_->computePlacement();
+    return true;
+}
+
+bool SdlBackend::windowOpen() const { return d_->window != nullptr; }
+
+SdlBackend::DisplayMode SdlBackend::desktopMode() const { return d_->desktop; }
+
+bool SdlBackend::applyGameMode() {
+    if (!d_->window) {
+        return false;
+    }
+    SDL_DisplayMode want{SDL_PIXELFORMAT_RGB565, 640, 480, 0, nullptr};
+    SDL_DisplayMode got{};
+    const bool found = SDL_GetClosestDisplayMode(0, &want, &got) != nullptr && got.w == 640 && got.h == 480;
+    if (found) {
+        SDL_SetWindowDisplayMode(d_->window, &got);
+        SDL_SetWindowFullscreen(d_->window, SDL_WINDOW_FULLSCREEN);
+        SDL_Surface* s = SDL_GetWindowSurface(d_->window);
+        // SDL reports success even when the switch did not happen: believe the surface's real size.
+        d_->gameMode = s && s->w == 640 && s->h == 480;
+    } else {
+        d_->gameMode = false;
+    }
+    if (!d_->gameMode) {
+        SDL_SetWindowFullscreen(d_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    d_->computePlacement();
+    return d_->gameMode;
+}
+
+void SdlBackend::restoreDesktopMode() {
+    if (!d_->window) {
+        return;
+    }
+    if (d_->gameMode) {
+        SDL_SetWindowFullscreen(d_->window, 0);
+        d_->gameMode = false;
+    }
+    d_->computePlacement();
+}
+
+void SdlBackend::nativeMessageBox(const MessageBoxInfo& info) {
+    const std::string text = cp1250ToUtf8(info.text);
+    const std::string caption = cp1250ToUtf8(info.caption);
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+    if (info.icon == MessageIcon::Error) {
+        flags = SDL_MESSAGEBOX_ERROR;
+    }
+    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+}
+
+namespace {
+
+Key mapKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_TAB:
+        return Key::Tab;
+    default:
+        return Key::Other;
+    }
+}
+
+MouseButton mapButton(Uint8 b) {
+    if (b == SDL_BUTTON_RIGHT) {
+        return MouseButton::Right;
+    }
+    if (b == SDL_BUTTON_MIDDLE) {
+        return MouseButton::Middle;
+    }
+    return MouseButton::Left;
+}
+
+} // namespace
+
+std::optional<Event> SdlBackend::pollEvent() {
+    SDL_Event s;
+    while (SDL_PollEvent(&s)) {
+        Event e;
+        switch (s.type) {
+        case SDL_QUIT:
+            e.type = Event::Type::Quit;
+            return e;
+        case SDL_MOUSEMOTION:
+            e.type = Event::Type::MouseMove;
+            e.pos = d_->toLogical(s.motion.x, s.motion.y);
+            return e;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            e.type = s.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp;
+            e.pos = d_->toLogical(s.button.x, s.button.y);
+            e.button = mapButton(s.button.button);
+            return e;
+        case SDL_KEYDOWN:
+            if (s.key.keysym.sym == SDLK_F4 && (s.key.keysym.mod & KMOD_ALT)) {
+                e.type = Event::Type::CloseRequest;
+                return e;
+            }
+            e.type = Event::Type::KeyDown;
+            e.key = mapKey(s.key.keysym.sym);
+            e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
+            if (e.key == Key::Other) {
+                continue;
+            }
+            return e;
+        case SDL_TEXTINPUT:
+            e.type = Event::Type::TextInput;
+            e.text = s.text.text;
+            return e;
+        case SDL_WINDOWEVENT:
+            switch (s.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                e.type = Event::Type::CloseRequest;
+                return e;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                e.type = Event::Type::FocusGained;
+                return e;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                e.type = Event::Type::FocusLost;
+                return e;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                d_->computePlacement();
+                e.type = Event::Type::Expose;
+                return e;
+            default:
+                continue;
+            }
+        default:
+            continue;
+        }
+    }
+    return std::nullopt;
+}
+
+void SdlBackend::waitForEvent(int timeout) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        return;
+    }
+    if (timeout < 0) {
+        SDL_WaitEvent(nullptr);
+    } else if (timeout > 0) {
+        SDL_WaitEventTimeout(nullptr, timeout);
+    }
+}
+
+Millis SdlBackend::now() const { return static_cast<Millis>(SDL_GetTicks64()); }
+
+void SdlBackend::present(const Bitmap& frame) {
+    if (!d_->window) {
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(d_->window);
+    if (!target) {
+        return;
+    }
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.pixels().data()), frame.width(),
+                                                          frame.height(), 32, frame.width() * 4,
+                                                          SDL_PIXELFORMAT_XRGB8888);
+    if (!src) {
+        return;
+    }
+    if (d_->offsetX > 0 || d_->offsetY > 0) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    }
+    SDL_Rect dst{d_->offsetX, d_->offsetY, frame.width() * d_->scale, frame.height() * d_->scale};
+    if (d_->scale == 1) {
+        SDL_BlitSurface(src, nullptr, target, &dst);
+    } else {
+        SDL_BlitScaled(src, nullptr, target, &dst);
+    }
+    SDL_FreeSurface(src);
+    SDL_UpdateWindowSurface(d_->window);
+}
+
+void SdlBackend::setCursor(const CursorShape& shape) {
+    if (shape.system == CursorShape::System::None && !shape.image) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_Cursor* cur = nullptr;
+    if (shape.image) {
+        auto it = d_->imageCursors.find(shape.image);
+        if (it == d_->imageCursors.end()) {
+            const CursorImage& ci = *shape.image;
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(ci.argb.data()), ci.width,
+                                                                ci.height, 32, ci.width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Cursor* c = s ? SDL_CreateColorCursor(s, ci.hotX, ci.hotY) : nullptr;
+            if (s) {
+                SDL_FreeSurface(s);
+            }
+            it = d_->imageCursors.emplace(shape.image, c).first;
+        }
+        cur = it->second;
+    }
+    if (!cur) {
+        SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+        if (shape.system == CursorShape::System::Hand) {
+            id = SDL_SYSTEM_CURSOR_HAND;
+        }
+        // SDL has no help arrow; the arrow stands in for it.
+        auto it = d_->systemCursors.find(static_cast<int>(id));
+        if (it == d_->systemCursors.end()) {
+            it = d_->systemCursors.emplace(static_cast<int>(id), SDL_CreateSystemCursor(id)).first;
+        }
+        cur = it->second;
+    }
+    if (cur) {
+        SDL_SetCursor(cur);
+    }
+}
+
+void SdlBackend::setTextInput(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void SdlBackend::playSound(const std::optional<std::string>& resolvedPath) {
+    if (!d_->audioUp) {
+        return;
+    }
+    Mix_Chunk* chunk = nullptr;
+    if (resolvedPath) {
+        auto it = d_->chunks.find(*resolvedPath);
+        if (it == d_->chunks.end()) {
+            it = d_->chunks.emplace(*resolvedPath, Mix_LoadWAV(resolvedPath->c_str())).first;
+        }
+        chunk = it->second;
+    }
+    if (!chunk) {
+        chunk = d_->defaultChunk;
+    }
+    if (chunk) {
+        // One channel: a new sound stops the one playing.
+        Mix_PlayChannel(0, chunk, 0);
+    }
+}
+
+void SdlBackend::setTitle(const std::string& titleCp1250) {
+    if (d_->window) {
+        SDL_SetWindowTitle(d_->window, cp1250ToUtf8(titleCp1250).c_str());
+    }
+}
+
+} // namespace tk

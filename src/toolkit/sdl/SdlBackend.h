@@ -1,0 +1,66 @@
+// The real backend: one SDL window that shows the 640x480 frame, SDL_mixer for the sounds.
+#pragma once
+
+#include "toolkit/Backend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tk {
+
+class SdlBackend : public Backend {
+public:
+    enum class Mode {
+        Windowed,   ///< a plain 640x480 window
+        GameMode,   ///< full screen, the display switched to 640x480 when it can be
+        Scaled,     ///< full screen in the desktop's own mode, the picture scaled by a whole factor
+    };
+    struct Options {
+        Mode mode = Mode::Windowed;
+        int scale = 0; ///< for Scaled: the factor, 0 for the largest that fits
+        std::string title;
+    };
+
+    SdlBackend();
+    ~SdlBackend() override;
+
+    /// Starts SDL's video (and audio, silently without a device). False with `error` filled on failure.
+    bool start(std::string& error);
+    /// Creates the window; false with `error` filled on failure.
+    bool openWindow(const Options& options, std::string& error);
+    bool windowOpen() const;
+
+    /// The desktop's mode as it was at start.
+    struct DisplayMode {
+        int width = 0;
+        int height = 0;
+        int bitsPerPixel = 0;
+    };
+    DisplayMode desktopMode() const;
+    /// Switches the window to full screen in a 640x480 mode at 16 bits per pixel or the closest the display
+    /// offers; false when the display has no such mode (the window then stays full screen in the desktop's
+    /// mode with the picture centred on black).
+    bool applyGameMode();
+    /// Leaves the game mode: the desktop's own mode is back.
+    void restoreDesktopMode();
+
+    /// The platform's own message box (used before the window exists), also written to standard error.
+    static void nativeMessageBox(const MessageBoxInfo& info);
+
+    // Backend
+    std::optional<Event> pollEvent() override;
+    void waitForEvent(int timeout) override;
+    Millis now() const override;
+    void present(const Bitmap& frame) override;
+    void setCursor(const CursorShape& shape) override;
+    void setTextInput(bool on) override;
+    void playSound(const std::optional<std::string>& resolvedPath) override;
+    void setTitle(const std::string& titleCp1250) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace tk

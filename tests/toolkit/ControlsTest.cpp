@@ -1,0 +1,139 @@
+// Controls drawn into the frame: images with transparency and stretching, labels, shaped panels.
+#include "toolkit/Control.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Form.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+
+TEST(ImageControl, TransparencyUsesTheBottomLeftPixelOrTheGivenColour) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = rgb(1, 1, 1);
+    Image img(&f);
+    img.setBounds(0, 0, 2, 2);
+    Bitmap pic(2, 2, rgb(7, 7, 7));
+    pic.setPixel(0, 1, rgb(3, 3, 3)); // bottom-left
+    pic.setPixel(1, 0, rgb(3, 3, 3));
+    img.setPicture(pic);
+    f.showForm();
+    EXPECT_EQ(h.pixel(1, 0), rgb(3, 3, 3));
+    img.transparent = true;
+    img.invalidate();
+    EXPECT_EQ(h.pixel(1, 0), rgb(1, 1, 1));
+    EXPECT_EQ(h.pixel(0, 0), rgb(7, 7, 7));
+    img.transparentColor = rgb(7, 7, 7);
+    img.invalidate();
+    EXPECT_EQ(h.pixel(0, 0), rgb(1, 1, 1));
+    EXPECT_EQ(h.pixel(1, 0), rgb(3, 3, 3));
+}
+
+TEST(ImageControl, StretchCentreAndAutoSize) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kBlack;
+    Image img(&f);
+    img.setBounds(10, 10, 40, 20);
+    img.stretch = true;
+    img.setPicture(Bitmap(2, 2, rgb(5, 5, 5)));
+    f.showForm();
+    EXPECT_EQ(h.pixel(49, 29), rgb(5, 5, 5));
+    img.stretch = false;
+    img.center = true;
+    img.invalidate();
+    EXPECT_EQ(h.pixel(29, 19), rgb(5, 5, 5));
+    EXPECT_EQ(h.pixel(10, 10), kBlack);
+    Image autoImg(&f);
+    autoImg.autoSize = true;
+    autoImg.setBounds(0, 0, 300, 0);
+    autoImg.setPicture(Bitmap(30, 12));
+    EXPECT_EQ(autoImg.width(), 30);
+    EXPECT_EQ(autoImg.height(), 12);
+    autoImg.clearPicture();
+    EXPECT_EQ(autoImg.height(), 12) << "an emptied picture leaves the size";
+}
+
+TEST(LabelControl, AlignmentAndClipping) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kWhite;
+    Label l(&f);
+    l.setBounds(100, 100, 200, 20);
+    l.setCaption("iii");
+    l.alignment = Align::Right;
+    f.showForm();
+    h.app.repaintNow();
+    auto inkColumns = [&](int from, int to) {
+        int n = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = 100; y < 120; ++y) {
+                if (h.backend.pixel(x, y) != kWhite) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(inkColumns(100, 250), 0);
+    EXPECT_GT(inkColumns(250, 300), 0);
+    l.setCaption(std::string(200, 'W'));
+    l.alignment = Align::Left;
+    h.app.repaintNow();
+    EXPECT_EQ(inkColumns(300, 640), 0) << "text does not spill out of its label";
+}
+
+TEST(LabelControl, WordWrapBreaksAtBlanks) {
+    Harness h;
+    Form f(h.app, "F");
+    Label l(&f);
+    l.setBounds(0, 0, 120, 60);
+    l.wordWrap = true;
+    l.setCaption(W("Ktoré mesto je hlavným mestom Slovenska?"));
+    const auto lines = l.layoutLines();
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_LE(textWidth(l.font, line), 120);
+    }
+}
+
+TEST(PanelControl, RoundedPlateIsShapedForDrawingAndClicks) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kBlack;
+    Panel p(&f);
+    p.setBounds(100, 100, 230, 20);
+    p.color = kWhite;
+    p.setRoundShape(20, 20);
+    int downs = 0;
+    p.onMouseDown = [&](Control&, MouseButton, Point) { ++downs; };
+    f.showForm();
+    EXPECT_EQ(h.pixel(100, 100), kBlack) << "the corner is cut off";
+    EXPECT_EQ(h.pixel(215, 110), kWhite);
+    h.click(100, 100);
+    EXPECT_EQ(downs, 0);
+    h.click(215, 110);
+    EXPECT_EQ(downs, 1);
+}
+
+TEST(PanelControl, BringToFrontDrawsAboveSiblingsAndTakesTheClick) {
+    Harness h;
+    Form f(h.app, "F");
+    Panel a(&f);
+    Panel b(&f);
+    a.setBounds(0, 0, 50, 50);
+    b.setBounds(0, 0, 50, 50);
+    a.color = rgb(1, 0, 0);
+    b.color = rgb(2, 0, 0);
+    f.showForm();
+    EXPECT_EQ(h.pixel(10, 10), rgb(2, 0, 0));
+    Control* hit = nullptr;
+    a.onMouseDown = [&](Control& c, MouseButton, Point) { hit = &c; };
+    b.onMouseDown = [&](Control& c, MouseButton, Point) { hit = &c; };
+    a.bringToFront();
+    EXPECT_EQ(h.pixel(10, 10), rgb(1, 0, 0));
+    h.click(10, 10);
+    EXPECT_EQ(hit, &a);
+}

@@ -1,0 +1,60 @@
+// Installation file names: either separator, any letter case, content names kept inside their root.
+#include "toolkit/Bitmap.h"
+#include "toolkit/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace tk;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempTree {
+    TempTree() {
+        root = fs::temp_directory_path() / ("kvorana-files-" + std::to_string(::getpid()));
+        fs::create_directories(root / "media" / "BMP" / "setup");
+        std::ofstream(root / "media" / "BMP" / "setup" / "5_0.bmp") << "x";
+        std::ofstream(root / "secret.txt") << "x";
+    }
+    ~TempTree() { fs::remove_all(root); }
+    fs::path root;
+};
+
+} // namespace
+
+TEST(Files, NamesAreFoundCaseInsensitivelyWithEitherSeparator) {
+    TempTree t;
+    const std::string media = (t.root / "media").string() + "/";
+    for (const char* rel : {"BMP\\setup\\5_0.bmp", "bmp\\SETUP\\5_0.BMP", "bmp/setup/5_0.bmp"}) {
+        SCOPED_TRACE(rel);
+        auto p = resolvePath(media + rel);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(*p, (t.root / "media" / "BMP" / "setup" / "5_0.bmp").string());
+        EXPECT_TRUE(fileExists(media + rel));
+    }
+    EXPECT_FALSE(fileExists(media + "BMP\\setup\\6_0.bmp"));
+    EXPECT_FALSE(fileExists(media + "BMP\\setup")) << "a folder is not a file";
+    EXPECT_TRUE(directoryExists(media + "bmp\\setup\\"));
+}
+
+TEST(Files, ContentNamesCannotLeaveTheirRoot) {
+    TempTree t;
+    const std::string media = (t.root / "media").string() + "\\";
+    EXPECT_TRUE(resolveUnder(media, "bmp\\setup\\5_0.bmp").has_value());
+    EXPECT_FALSE(resolveUnder(media, "..\\secret.txt").has_value());
+    EXPECT_FALSE(resolveUnder(media, "bmp\\..\\..\\secret.txt").has_value());
+    EXPECT_FALSE(resolveUnder(media, (t.root / "secret.txt").string()).has_value());
+    EXPECT_FALSE(resolveUnder(media, "").has_value());
+}
+
+TEST(Files, AMissingPictureRaisesTheFileOpenFailure) {
+    try {
+        Bitmap::load("/nonexistent/BMP/title.bmp");
+        FAIL() << "no exception";
+    } catch (const FileOpenError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot open file"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("title.bmp"), std::string::npos);
+    }
+}

@@ -1,0 +1,278 @@
+// The headless harness drives the real toolkit: clicks, typed text, message boxes, the virtual clock.
+#include "toolkit/Control.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Form.h"
+#include "toolkit/Timer.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace tk;
+
+namespace {
+
+struct Screen {
+    explicit Screen(Application& app) : form(app, "Test"), button(&form), edit(&form) {
+        button.setBounds(100, 100, 50, 30);
+        button.cursor = CursorHand;
+        edit.setBounds(300, 200, 150, 20);
+        form.showForm();
+    }
+    Form form;
+    Control button;
+    Edit edit;
+};
+
+} // namespace
+
+TEST(Harness, ClickReachesTheControlUnderTheMouse) {
+    Harness h;
+    Screen s(h.app);
+    int clicks = 0;
+    s.button.onClick = [&](Control&) { ++clicks; };
+    h.click(120, 110);
+    EXPECT_EQ(clicks, 1);
+    h.click(10, 10); // the form itself, not the button
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Harness, ClickNeedsTheReleaseInsideTheControl) {
+    Harness h;
+    Screen s(h.app);
+    int clicks = 0;
+    int ups = 0;
+    s.button.onClick = [&](Control&) { ++clicks; };
+    s.button.onMouseUp = [&](Control&, MouseButton, Point) { ++ups; };
+    h.press(120, 110);
+    h.moveTo(400, 400);
+    h.release(400, 400);
+    EXPECT_EQ(ups, 1) << "the pressed control keeps the mouse until release";
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(Harness, RightButtonPressesButDoesNotClick) {
+    Harness h;
+    Screen s(h.app);
+    int clicks = 0;
+    int downs = 0;
+    s.button.onClick = [&](Control&) { ++clicks; };
+    s.button.onMouseDown = [&](Control&, MouseButton, Point) { ++downs; };
+    h.click(120, 110, MouseButton::Right);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(Harness, DisabledControlTakesNoClickButItsFormDoes) {
+    Harness h;
+    Screen s(h.app);
+    int clicks = 0;
+    int formDowns = 0;
+    s.button.onClick = [&](Control&) { ++clicks; };
+    s.form.onMouseDown = [&](Control&, MouseButton, Point) { ++formDowns; };
+    s.button.setEnabled(false);
+    h.click(120, 110);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(formDowns, 1);
+}
+
+TEST(Harness, TypedSlovakTextArrivesAsWindows1250) {
+    Harness h;
+    Screen s(h.app);
+    std::vector<std::string> changes;
+    s.edit.onChange = [&](Edit& e) { changes.push_back(e.text()); };
+    h.click(310, 205);
+    EXPECT_TRUE(h.backend.textInput()) << "a focused field asks for typed text";
+    h.type("Žofia Ďurčová");
+    EXPECT_EQ(s.edit.text(), W("Žofia Ďurčová"));
+    h.key(Key::Backspace);
+    h.key(Key::Home);
+    h.key(Key::Delete);
+    EXPECT_EQ(s.edit.text(), W("ofia Ďurčov"));
+    EXPECT_EQ(changes.back(), s.edit.text());
+}
+
+TEST(Harness, CharactersWindows1250LacksAreRefused) {
+    Harness h;
+    Screen s(h.app);
+    h.click(310, 205);
+    h.type("A\xE2\x82\xAC"); // "A€": the euro sign exists in the code page
+    h.type("\xE4\xB8\xAD"); // a Chinese character: refused
+    h.type("\xF0\x9F\x98\x80"); // an emoji: refused
+    EXPECT_EQ(s.edit.text(), std::string("A\x80"));
+}
+
+TEST(Harness, ScriptedMessageBoxAnswerIsReturnedAndRecorded) {
+    Harness h;
+    h.backend.answerNextBox(MessageResult::No);
+    const auto r = h.app.messageBox(W("Chcete naozaj ukončiť aplikáciu?"), "Kvorana Orbenik", MessageIcon::Question,
+                                    MessageButtons::YesNo);
+    EXPECT_EQ(r, MessageResult::No);
+    ASSERT_EQ(h.backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(h.backend.messageBoxes()[0].icon, MessageIcon::Question);
+}
+
+TEST(Harness, MessageBoxIsDrawnAndAnsweredByClickingItsButton) {
+    Harness h;
+    Screen s(h.app);
+    int clicks = 0;
+    s.button.onClick = [&](Control&) { ++clicks; };
+    Color middle = 0;
+    h.backend.whenIdle([&] {
+        middle = h.backend.pixel(320, 240);
+        h.backend.click({100 + 20, 110}); // over the screen's button: the box is modal, nothing gets it
+    });
+    h.backend.whenIdle([&] {
+        const auto buttons = h.app.messageBoxButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        h.backend.click({buttons[1].left + 5, buttons[1].top + 5}); // "Nie"
+    });
+    const auto r = h.app.messageBox("Text", "Caption", MessageIcon::Question, MessageButtons::YesNo);
+    EXPECT_EQ(r, MessageResult::No);
+    h.backend.whenIdle([&] { h.backend.key(Key::Enter); });
+    EXPECT_EQ(h.app.messageBox("Text", "Caption", MessageIcon::Question, MessageButtons::YesNo), MessageResult::Yes);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NE(middle, kScreenBlue) << "the box covers the middle of the screen";
+}
+
+TEST(Harness, ScriptThatRunsDryFailsInsteadOfHanging) {
+    Harness h;
+    EXPECT_THROW(h.app.messageBox("Text", "Caption", MessageIcon::Error), ScriptDry);
+}
+
+TEST(Harness, NestedLoopsEndWhenTheProgramQuits) {
+    Harness h;
+    h.backend.whenIdle([&] {
+        Event q;
+        q.type = Event::Type::Quit;
+        h.backend.push(q);
+    });
+    const auto r = h.app.messageBox("Text", "Caption", MessageIcon::Question, MessageButtons::YesNo);
+    EXPECT_EQ(r, MessageResult::No);
+    EXPECT_TRUE(h.app.terminated());
+    const Millis before = h.app.now();
+    h.app.waitWithMessages(5000);
+    EXPECT_EQ(h.app.now(), before) << "a wait after quitting returns at once";
+}
+
+TEST(Harness, WaitRunsTimersOnTheVirtualClock) {
+    Harness h;
+    Timer t(h.app, 1000);
+    std::vector<Millis> ticks;
+    const Millis start = h.app.now();
+    t.onTimer = [&](Timer&) { ticks.push_back(h.app.now() - start); };
+    t.setEnabled(true);
+    h.advance(3500);
+    EXPECT_EQ(ticks, (std::vector<Millis>{1000, 2000, 3000}));
+    EXPECT_EQ(h.app.now() - start, 3500u);
+}
+
+TEST(Harness, ZeroWaitDispatchesNothing) {
+    Harness h;
+    Screen s(h.app);
+    int clicks = 0;
+    s.button.onClick = [&](Control&) { ++clicks; };
+    h.backend.click({120, 110});
+    h.app.waitWithMessages(0);
+    EXPECT_EQ(clicks, 0);
+    h.app.waitWithMessages(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Harness, HandlersRunInsideAWait) {
+    Harness h;
+    Screen s(h.app);
+    std::vector<Millis> clickTimes;
+    s.button.onClick = [&](Control&) { clickTimes.push_back(h.app.now()); };
+    const Millis start = h.app.now();
+    h.backend.at(start + 400, [&] { h.backend.click({120, 110}); });
+    h.advance(1000);
+    ASSERT_EQ(clickTimes.size(), 1u);
+    EXPECT_EQ(clickTimes[0], start + 400);
+}
+
+TEST(Harness, ErrorsEscapingHandlersReachTheHookAndCutTheEventShort) {
+    Harness h;
+    Screen s(h.app);
+    std::vector<std::string> errors;
+    h.app.onError = [&](const std::exception& e) { errors.push_back(e.what()); };
+    bool after = false;
+    s.button.onClick = [&](Control&) {
+        throw std::runtime_error("boom");
+        after = true;
+    };
+    h.click(120, 110);
+    EXPECT_EQ(errors, std::vector<std::string>{"boom"});
+    EXPECT_FALSE(after);
+}
+
+TEST(Harness, FramePixelsCanBeReadBack) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = rgb(10, 20, 30);
+    Image img(&f);
+    img.setBounds(50, 60, 4, 4);
+    img.setPicture(Bitmap(4, 4, rgb(200, 0, 0)));
+    f.showForm();
+    EXPECT_EQ(h.pixel(0, 0), rgb(10, 20, 30));
+    EXPECT_EQ(h.pixel(52, 62), rgb(200, 0, 0));
+    EXPECT_EQ(h.pixel(54, 62), rgb(10, 20, 30));
+}
+
+TEST(Harness, LayersShowWhatLiesBelowAndHidingUncoversIt) {
+    Harness h;
+    Form bottom(h.app, "bottom");
+    bottom.color = rgb(1, 1, 1);
+    Form bubble(h.app, "bubble");
+    bubble.paintBackground = false;
+    bubble.setBounds(100, 100, 20, 20);
+    Image dot(&bubble);
+    dot.setBounds(0, 0, 2, 2);
+    dot.setPicture(Bitmap(2, 2, rgb(9, 9, 9)));
+    Form help(h.app, "help");
+    help.stayOnTop = true;
+    help.color = rgb(5, 5, 5);
+    bottom.showForm();
+    bubble.showForm();
+    EXPECT_EQ(h.pixel(100, 100), rgb(9, 9, 9));
+    EXPECT_EQ(h.pixel(110, 110), rgb(1, 1, 1)) << "an unpainted layer lets the one below show";
+    help.showForm();
+    bottom.showForm(); // showing another form does not put it above a stay-on-top one
+    EXPECT_EQ(h.pixel(0, 0), rgb(5, 5, 5));
+    help.hideForm();
+    EXPECT_EQ(h.pixel(0, 0), rgb(1, 1, 1));
+}
+
+TEST(Harness, HoverFollowsTheMouseAndForgetsHiddenForms) {
+    Harness h;
+    Screen s(h.app);
+    std::vector<std::string> log;
+    s.button.onMouseEnter = [&](Control&) { log.push_back("enter"); };
+    s.button.onMouseLeave = [&](Control&) { log.push_back("leave"); };
+    h.moveTo(120, 110);
+    h.moveTo(121, 111);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter"}));
+    EXPECT_EQ(h.backend.cursor().system, CursorShape::System::Hand);
+    s.form.hideForm();
+    h.app.processMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "leave"})) << "a hidden screen's control is left";
+}
+
+TEST(Harness, TooltipAppearsAfterTheDelayWithItsLines) {
+    Harness h;
+    Screen s(h.app);
+    s.button.hint = "one\n\rtwo";
+    s.button.showHint = true;
+    h.moveTo(120, 110);
+    EXPECT_EQ(h.app.tooltipText(), "");
+    h.advance(Application::kTooltipDelay + 10);
+    EXPECT_EQ(h.app.tooltipText(), "one\n\rtwo");
+    h.moveTo(10, 10);
+    EXPECT_EQ(h.app.tooltipText(), "");
+}
+
+TEST(Harness, SoundsAreRecordedAndMissingFilesFallBackToTheDefault) {
+    Harness h;
+    h.app.playSound("/nonexistent/sound/click.wav");
+    ASSERT_EQ(h.backend.sounds().size(), 1u);
+    EXPECT_FALSE(h.backend.sounds()[0].path.has_value());
+}
