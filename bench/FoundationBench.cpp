@@ -87,7 +87,7 @@ BENCHMARK(BM_ComposeLayeredFrame)->Unit(benchmark::kMicrosecond);
 void BM_WaitWithMessagesCpu(benchmark::State& state) {
     tk::SdlBackend backend;
     std::string error;
-    if (!backend.start(error) || !backend.openWindow(tk::SdlBackend::Options{}, error)) {
+    if (!backend.start(error) || !backend.openWindow(error)) {
         state.SkipWithError(("no display: " + error).c_str());
         return;
     }

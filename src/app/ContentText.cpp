@@ -1,8 +1,8 @@
 #include "app/ContentText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>

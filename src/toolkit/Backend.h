@@ -83,6 +83,18 @@ public:
     virtual void messageBoxShown(const MessageBoxInfo& info) { (void)info; }
     /// Sets the window's title.
     virtual void setTitle(const std::string& titleCp1250) { (void)titleCp1250; }
+    /// Opens the window (the real backend creates it here; the headless one has it from the start).
+    virtual bool openWindow(std::string& error) {
+        (void)error;
+        return true;
+    }
+    /// Switches to the game's display mode (full screen at 640x480); false when the display cannot, and the
+    /// window then stays full screen in the desktop's mode with the picture centred on black.
+    virtual bool switchToGameMode() { return true; }
+    /// The desktop's own display mode again (the window leaves full screen).
+    virtual void restoreDesktopMode() {}
+    /// The platform's own message box, for messages before the window exists; also written to standard error.
+    virtual void nativeMessageBox(const MessageBoxInfo& info) { (void)info; }
 };
 
 } // namespace tk

@@ -35,6 +35,20 @@ public:
     std::optional<MessageResult> scriptedAnswer(const MessageBoxInfo& info) override;
     void messageBoxShown(const MessageBoxInfo& info) override { boxes_.push_back(info); }
     void setTitle(const std::string& title) override { title_ = title; }
+    bool openWindow(std::string&) override {
+        windowOpen_ = true;
+        return true;
+    }
+    bool switchToGameMode() override {
+        ++gameModeRequests_;
+        inGameMode_ = gameModeAvailable;
+        return gameModeAvailable;
+    }
+    void restoreDesktopMode() override { inGameMode_ = false; }
+    void nativeMessageBox(const MessageBoxInfo& info) override { nativeBoxes_.push_back(info); }
+
+    /// Whether the pretended display offers the game's mode.
+    bool gameModeAvailable = true;
 
     // ---- script ----
     void push(Event e) { queue_.push_back(std::move(e)); }
@@ -69,6 +83,10 @@ public:
     const CursorShape& cursor() const { return cursor_; }
     bool textInput() const { return textInput_; }
     const std::string& title() const { return title_; }
+    bool windowOpen() const { return windowOpen_; }
+    bool inGameMode() const { return inGameMode_; }
+    int gameModeRequests() const { return gameModeRequests_; }
+    const std::vector<MessageBoxInfo>& nativeBoxes() const { return nativeBoxes_; }
 
 private:
     std::deque<Event> queue_;
@@ -87,6 +105,10 @@ private:
     CursorShape cursor_;
     bool textInput_ = false;
     std::string title_;
+    bool windowOpen_ = false;
+    bool inGameMode_ = false;
+    int gameModeRequests_ = 0;
+    std::vector<MessageBoxInfo> nativeBoxes_;
 };
 
 /// A headless backend and an application on it, with helpers that inject input and let the loop run.

@@ -51,7 +51,9 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend() : d_(std::make_unique<Impl>()) {}
+SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
+
+SdlBackend::SdlBackend(Options options) : d_(std::make_unique<Impl>()) { d_->options = std::move(options); }
 
 SdlBackend::~SdlBackend() {
     if (d_->audioUp) {
@@ -113,8 +115,8 @@ bool SdlBackend::start(std::string& error) {
     return true;
 }
 
-bool SdlBackend::openWindow(const Options& options, std::string& error) {
-    d_->options = options;
+bool SdlBackend::openWindow(std::string& error) {
+    const Options& options = d_->options;
     const std::string title = cp1250ToUtf8(options.title);
     Uint32 flags = SDL_WINDOW_SHOWN;
     int w = 640;
@@ -137,9 +139,13 @@ bool SdlBackend::windowOpen() const { return d_->window != nullptr; }
 
 SdlBackend::DisplayMode SdlBackend::desktopMode() const { return d_->desktop; }
 
-bool SdlBackend::applyGameMode() {
+bool SdlBackend::switchToGameMode() {
     if (!d_->window) {
         return false;
+    }
+    if (d_->options.mode != Mode::GameMode) {
+        // A plain window or a scaled picture: the display is never switched.
+        return true;
     }
     SDL_DisplayMode want{SDL_PIXELFORMAT_RGB565, 640, 480, 0, nullptr};
     SDL_DisplayMode got{};
@@ -164,10 +170,12 @@ void SdlBackend::restoreDesktopMode() {
     if (!d_->window) {
         return;
     }
-    if (d_->gameMode) {
-        SDL_SetWindowFullscreen(d_->window, 0);
-        d_->gameMode = false;
+    if (d_->options.mode != Mode::GameMode) {
+        return;
     }
+    // The window leaves full screen, which gives the display back its desktop mode.
+    SDL_SetWindowFullscreen(d_->window, 0);
+    d_->gameMode = false;
     d_->computePlacement();
 }
 

@@ -23,12 +23,13 @@ public:
     };
 
     SdlBackend();
+    explicit SdlBackend(Options options);
     ~SdlBackend() override;
 
     /// Starts SDL's video (and audio, silently without a device). False with `error` filled on failure.
     bool start(std::string& error);
     /// Creates the window; false with `error` filled on failure.
-    bool openWindow(const Options& options, std::string& error);
+    bool openWindow(std::string& error) override;
     bool windowOpen() const;
 
     /// The desktop's mode as it was at start.
@@ -41,12 +42,12 @@ public:
     /// Switches the window to full screen in a 640x480 mode at 16 bits per pixel or the closest the display
     /// offers; false when the display has no such mode (the window then stays full screen in the desktop's
     /// mode with the picture centred on black).
-    bool applyGameMode();
+    bool switchToGameMode() override;
     /// Leaves the game mode: the desktop's own mode is back.
-    void restoreDesktopMode();
+    void restoreDesktopMode() override;
 
     /// The platform's own message box (used before the window exists), also written to standard error.
-    static void nativeMessageBox(const MessageBoxInfo& info);
+    void nativeMessageBox(const MessageBoxInfo& info) override;
 
     // Backend
     std::optional<Event> pollEvent() override;

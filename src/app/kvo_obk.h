@@ -1,0 +1,86 @@
+// The program: start-up, the message loop, shutdown, the application-wide error handler and the display mode.
+#pragma once
+
+#include "toolkit/Application.h"
+#include "toolkit/Backend.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace kvo {
+
+struct ProgramOptions {
+    enum class Display { GameMode, Windowed, Scaled };
+    Display display = Display::GameMode;
+    int scale = 0; ///< with Scaled: the factor, 0 for "auto"
+    std::optional<std::string> configDir;
+    bool help = false;
+    bool version = false;
+    std::string error; ///< a bad command line
+};
+
+/// Reads the command line: --windowed, --scale N|auto, --config-dir DIR, --help, --version.
+ProgramOptions ParseOptions(int argc, const char* const* argv);
+/// The text of --help (UTF-8).
+std::string UsageText();
+
+/// Takes the single-instance lock, a lock file named after the application's title in $XDG_RUNTIME_DIR
+/// (else the temporary folder), held until the process ends. False when another copy holds it.
+bool AcquireSingleInstanceLock(const std::string& folder = "");
+
+/// Receives every error that escapes an event handler or a screen's creation.
+class TExceptionHandler {
+public:
+    explicit TExceptionHandler(tk::Application& app) : app_(app) {}
+    /// A file that could not be opened: the installation message, then the application ends in order.
+    /// Any other error is dropped.
+    void HandleAppError(const std::exception& error);
+
+private:
+    tk::Application& app_;
+};
+
+/// Follows the application's activation with the display mode.
+class TScrResChanger {
+public:
+    explicit TScrResChanger(tk::Application& app) : app_(app) {}
+    /// The game mode; when the display cannot switch, a one-time message (only on the first call).
+    void ApplyGameMode();
+    /// The desktop's own mode.
+    void RestoreDesktopMode();
+    bool FirstSwitch = true;
+
+private:
+    tk::Application& app_;
+};
+
+/// The whole program on a backend. Tests drive it on the headless backend.
+class Program {
+public:
+    Program(tk::Backend& backend, ProgramOptions options);
+    ~Program();
+
+    /// The start-up sequence up to the message loop. False when the program must end (the reason has been shown).
+    bool Startup();
+    /// The message loop, until the pupil quits or the program is asked to end.
+    void Run();
+    /// Writes the results store (when the content was loaded) and releases the windows.
+    void Shutdown();
+
+    tk::Application app;
+
+private:
+    void CreateScreens();
+    void DestroyScreens();
+
+    ProgramOptions options_;
+    TExceptionHandler handler_;
+    TScrResChanger* changer_ = nullptr;
+    bool contentLoaded_ = false;
+};
+
+/// `main` without the process around it: parses the options, takes the lock, runs the program.
+int ProgramMain(int argc, const char* const* argv);
+
+} // namespace kvo

@@ -1,0 +1,57 @@
+// The entry point of `kvorana`.
+#include "app/UMisc.h"
+#include "app/kvo_obk.h"
+#include "toolkit/sdl/SdlBackend.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const kvo::ProgramOptions options = kvo::ParseOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "kvorana: %s\n\n%s", options.error.c_str(), kvo::UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kvo::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("kvorana " KVORANA_VERSION);
+        return 0;
+    }
+    // A second copy ends at once, silently.
+    if (!kvo::AcquireSingleInstanceLock()) {
+        return 0;
+    }
+    tk::SdlBackend::Options display;
+    display.title = kvo::kAppTitle;
+    switch (options.display) {
+    case kvo::ProgramOptions::Display::GameMode:
+        display.mode = tk::SdlBackend::Mode::GameMode;
+        break;
+    case kvo::ProgramOptions::Display::Windowed:
+        display.mode = tk::SdlBackend::Mode::Windowed;
+        break;
+    case kvo::ProgramOptions::Display::Scaled:
+        display.mode = tk::SdlBackend::Mode::Scaled;
+        display.scale = options.scale;
+        break;
+    }
+    tk::SdlBackend backend(display);
+    std::string error;
+    if (!backend.start(error)) {
+        std::fprintf(stderr, "kvorana: SDL: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    {
+        kvo::Program program(backend, options);
+        if (program.Startup()) {
+            program.Run();
+        } else {
+            status = 1;
+        }
+        program.Shutdown();
+    }
+    return status;
+}

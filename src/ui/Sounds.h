@@ -1,0 +1,14 @@
+// Giving a screen's picture controls their sounds.
+#pragma once
+
+namespace tk {
+class Control;
+}
+
+namespace kvo {
+
+/// Every TImageButton below `root` gets the click and enter sounds; so does every TExtImage when
+/// `extImagesToo` is true.
+void GiveSounds(tk::Control& root, bool extImagesToo);
+
+} // namespace kvo

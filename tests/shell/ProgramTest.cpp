@@ -1,0 +1,206 @@
+// Start-up and shutdown of the whole program on the headless backend and the demo installation.
+#include "TestInstall.h"
+#include "app/UMisc.h"
+#include "app/kvo_obk.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Files.h"
+#include "toolkit/headless/HeadlessBackend.h"
+#include "ui/UHelp.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvo;
+using kvotest::TestInstall;
+
+namespace {
+
+ProgramOptions optionsFor(const TestInstall& install) {
+    ProgramOptions o;
+    o.configDir = install.etc;
+    return o;
+}
+
+tk::Event quitEvent() {
+    tk::Event e;
+    e.type = tk::Event::Type::Quit;
+    return e;
+}
+
+} // namespace
+
+TEST(Program, StartsWithTheTitlePageThatClosesAfterElevenTicks) {
+    TestInstall install;
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    Program p(backend, optionsFor(install));
+    ASSERT_TRUE(p.Startup());
+    ASSERT_NE(wndHelp, nullptr);
+    EXPECT_TRUE(wndHelp->visible());
+    EXPECT_TRUE(wndHelp->enabled()) << "loading is done: the title page can be closed";
+    EXPECT_TRUE(backend.inGameMode());
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    const tk::Millis start = backend.now();
+    bool shownAfterTen = false;
+    backend.at(start + 10 * 1000 + 500, [&] { shownAfterTen = wndHelp->visible(); });
+    backend.at(start + 11 * 1000 + 500, [&] {
+        EXPECT_FALSE(wndHelp->visible());
+        backend.push(quitEvent());
+    });
+    p.Run();
+    EXPECT_TRUE(shownAfterTen);
+    p.Shutdown();
+}
+
+TEST(Program, QuittingWritesBackTheSameResultsStore) {
+    TestInstall install;
+    install.writeData("tab.dat", "[1-1-t]\nZiak|8|2|2\n", true);
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    Program p(backend, optionsFor(install));
+    ASSERT_TRUE(p.Startup());
+    backend.push(quitEvent());
+    p.Run();
+    p.Shutdown();
+    EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\r\nZiak|8|2|2\r\n");
+    EXPECT_FALSE(backend.inGameMode()) << "the desktop's mode is back at exit";
+}
+
+TEST(Program, UnusableSettingsEndBeforeAnyWindow) {
+    TestInstall install;
+    install.writeSettings("[OBK]\nCD=" + install.media + "\nHD=/nowhere/\n");
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    Program p(backend, optionsFor(install));
+    EXPECT_FALSE(p.Startup());
+    p.Shutdown();
+    ASSERT_EQ(backend.nativeBoxes().size(), 1u);
+    EXPECT_EQ(backend.nativeBoxes()[0].text, InstallationMessage());
+    EXPECT_FALSE(backend.windowOpen());
+}
+
+TEST(Program, AMissingTitlePictureEndsBeforeAnythingIsSwitchedOrWritten) {
+    TestInstall install(TestInstall::Media::Empty);
+    install.writeData("tab.dat", "x", true);
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    Program p(backend, optionsFor(install));
+    EXPECT_FALSE(p.Startup());
+    p.Shutdown();
+    EXPECT_EQ(backend.nativeBoxes().size(), 1u);
+    EXPECT_EQ(backend.gameModeRequests(), 0);
+    EXPECT_EQ(install.readScrambled("tab.dat"), "x");
+}
+
+TEST(Program, AMissingContentFileIsReportedAndTheResultsAreNotOverwritten) {
+    TestInstall install;
+    install.removeData("spoj.dat");
+    install.writeData("tab.dat", "[1-1-t]\nZiak|8|2|2\n", true);
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    backend.answerNextBox(tk::MessageResult::Ok);
+    Program p(backend, optionsFor(install));
+    EXPECT_FALSE(p.Startup());
+    p.Shutdown();
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.messageBoxes()[0].text, InstallationMessage());
+    EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\nZiak|8|2|2\n");
+}
+
+TEST(Program, ADisplayThatCannotSwitchIsToldOnlyOnce) {
+    TestInstall install;
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    backend.gameModeAvailable = false;
+    backend.answerNextBox(tk::MessageResult::Ok);
+    Program p(backend, optionsFor(install));
+    ASSERT_TRUE(p.Startup());
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.messageBoxes()[0].icon, tk::MessageIcon::Information);
+    EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Grafická karta neumožňuje okamžité prepnutie rozlíšenia "
+                                                    "monitora.\n\rBude zachované aktuálne rozlíšenie."));
+    for (auto type : {tk::Event::Type::FocusLost, tk::Event::Type::FocusGained, tk::Event::Type::FocusLost,
+                      tk::Event::Type::FocusGained}) {
+        tk::Event e;
+        e.type = type;
+        backend.push(e);
+    }
+    backend.push(quitEvent());
+    p.Run();
+    p.Shutdown();
+    EXPECT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.gameModeRequests(), 3);
+}
+
+TEST(Program, ActivationFollowsTheDisplayMode) {
+    TestInstall install;
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    Program p(backend, optionsFor(install));
+    ASSERT_TRUE(p.Startup());
+    tk::Event lost;
+    lost.type = tk::Event::Type::FocusLost;
+    backend.push(lost);
+    p.app.processMessages();
+    EXPECT_FALSE(backend.inGameMode());
+    tk::Event gained;
+    gained.type = tk::Event::Type::FocusGained;
+    backend.push(gained);
+    p.app.processMessages();
+    EXPECT_TRUE(backend.inGameMode());
+    p.Shutdown();
+}
+
+TEST(Program, AFileThatCannotBeOpenedInAHandlerEndsTheProgramInOrder) {
+    TestInstall install;
+    install.writeData("tab.dat", "[2-1-s]\n", true);
+    ResetGameState();
+    tk::HeadlessBackend backend;
+    Program p(backend, optionsFor(install));
+    ASSERT_TRUE(p.Startup());
+    backend.answerNextBox(tk::MessageResult::Ok);
+    p.app.guarded([] { throw std::runtime_error("something else"); });
+    EXPECT_FALSE(p.app.terminated()) << "other errors are dropped";
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    p.app.guarded([] { throw tk::FileOpenError("BMP\\missing.bmp"); });
+    EXPECT_TRUE(p.app.terminated());
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.messageBoxes()[0].text, InstallationMessage());
+    p.Run();
+    p.Shutdown();
+    EXPECT_EQ(install.readScrambled("tab.dat"), "[2-1-s]\r\n") << "the store is still written";
+}
+
+TEST(CommandLine, Options) {
+    struct Case {
+        std::vector<const char*> args;
+        ProgramOptions::Display display;
+        int scale;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"kvorana"}, ProgramOptions::Display::GameMode, 0, false},
+        {{"kvorana", "--windowed"}, ProgramOptions::Display::Windowed, 0, false},
+        {{"kvorana", "--scale", "auto"}, ProgramOptions::Display::Scaled, 0, false},
+        {{"kvorana", "--scale", "2"}, ProgramOptions::Display::Scaled, 2, false},
+        {{"kvorana", "--scale", "0"}, ProgramOptions::Display::GameMode, 0, true},
+        {{"kvorana", "--scale"}, ProgramOptions::Display::GameMode, 0, true},
+        {{"kvorana", "--bogus"}, ProgramOptions::Display::GameMode, 0, true},
+    };
+    for (const auto& c : cases) {
+        const auto o = ParseOptions(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_EQ(!o.error.empty(), c.error) << c.args.back();
+        if (!c.error) {
+            EXPECT_EQ(o.display, c.display);
+            EXPECT_EQ(o.scale, c.scale);
+        }
+    }
+    const char* withDir[] = {"kvorana", "--config-dir", "/x/etc"};
+    EXPECT_EQ(ParseOptions(3, withDir).configDir, std::optional<std::string>("/x/etc"));
+}
+
+TEST(SingleInstance, ASecondLockOnTheSameFileIsRefused) {
+    TestInstall install(TestInstall::Media::Empty);
+    EXPECT_TRUE(AcquireSingleInstanceLock(install.etc));
+    // flock locks belong to the open file description: a second open in the same process is refused too.
+    EXPECT_FALSE(AcquireSingleInstanceLock(install.etc));
+}
