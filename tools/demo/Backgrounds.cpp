@@ -1,0 +1,199 @@
+// The game screens' backgrounds. Every light plate lies under a label that the screen draws in black; the
+// marks and answer buttons sit beside the plates on the plain blue, which is what their own pictures carry.
+#include "Backgrounds.h"
+
+#include "Installation.h"
+#include "Topics.h"
+
+#include <string>
+
+namespace kvo::demo {
+
+using namespace theme;
+
+namespace {
+
+// A short line of guidance in the pupil's words, in soft white on the blue.
+void guidance(Canvas& c, Rect box, const std::string& text, HAlign align = HAlign::Left) {
+    TextStyle s;
+    s.px = 13;
+    s.italic = true;
+    s.color = kSoftWhite;
+    s.h = align;
+    s.wrap = false;
+    s.minPx = 10;
+    c.text(box, text, s);
+}
+
+// A caption over a column or an area, in bold white.
+void caption(Canvas& c, Rect box, const std::string& text, HAlign align = HAlign::Left) {
+    TextStyle s;
+    s.px = 14;
+    s.bold = true;
+    s.color = kWhite;
+    s.h = align;
+    s.wrap = false;
+    c.text(box, text, s);
+}
+
+// The footer's guidance sits left of the continue button's corner.
+void footerGuidance(Canvas& c, const std::string& text) {
+    guidance(c, {12, kFooterTop, 500, 480 - kFooterTop}, text);
+}
+
+// The band's free middle part, between the title strip and the buttons, gets the screen's name on the
+// screens whose band has room for it.
+void bandTitle(Canvas& c, Rect box, const std::string& text, Icon icon) {
+    drawIcon(c, icon, {box.x, box.y + (box.h - 34) / 2, 34, 34}, kSoftWhite, kBandBottom);
+    TextStyle s;
+    s.px = 24;
+    s.bold = true;
+    s.color = kWhite;
+    s.h = HAlign::Left;
+    s.wrap = false;
+    s.minPx = 14;
+    s.shadow = kBandTop.darker(0.5);
+    c.text({box.x + 44, box.y, box.w - 44, box.h}, text, s);
+}
+
+} // namespace
+
+void drawTestBackground(Canvas& c) {
+    paintScreen(c);
+    paintBand(c);
+    caption(c, {24, 96, 300, 22}, "Otázka");
+    // The question label: 24,128 593x49, centred and wrapped.
+    c.softShadow({16, 121, 609, 63}, 14, 0.22, 3);
+    c.gradientPlate({16, 121, 609, 63}, 14, kRow, kRowAlt, kRowEdge, 1);
+    caption(c, {24, 192, 400, 22}, "Vyber správnu odpoveď");
+    // The three answers: labels at 64, 224 + 72k, 500x20; marks at 563.
+    const char* letters[] = {"A", "B", "C"};
+    for (int k = 0; k < 3; ++k) {
+        const double y = 224 + 72 * k;
+        const Rect plate{18, y - 8, 542, 36};
+        c.softShadow(plate, 12, 0.22, 2);
+        c.gradientPlate(plate, 12, kRow, kRowAlt, kRowEdge, 1);
+        badge(c, 38, y + 10, 13, letters[k], kindColor(1), kWhite);
+    }
+    guidance(c, {24, 440, 590, 24}, "Klikni na odpoveď, ktorú považuješ za správnu. Po chvíli príde ďalšia otázka.");
+}
+
+void drawReviewBackground(Canvas& c, int count) {
+    paintGameScreen(c);
+    guidance(c, {12, 84, 616, 17}, "Kliknutím na otázku sa k nej vrátiš a môžeš zmeniť odpoveď.");
+    if (count <= 10) {
+        // One column: labels at 85, 106 + 36(i-1), 470x20; marks at 569.
+        for (int i = 1; i <= count; ++i) {
+            const double y = 101 + 36 * (i - 1);
+            rowPlate(c, {48, y, 514, 30}, i % 2 == 0);
+            badge(c, 66, y + 15, 11, std::to_string(i), kindColor(1), kWhite);
+        }
+    } else {
+        // Two columns, questions running left to right: labels at 19 and 346, marks at 278 and 605.
+        for (int k = 1; k <= count; ++k) {
+            const int row = (k + 1) / 2;
+            const double y = 101 + 36 * (row - 1);
+            const double x = k % 2 == 1 ? 12 : 340;
+            rowPlate(c, {x, y, 262, 30}, row % 2 == 0);
+        }
+    }
+    footerGuidance(c, "Keď si hotový, stlač Vyhodnoť. Červená značka ukáže správnu odpoveď.");
+}
+
+void drawTableBackground(Canvas& c) {
+    paintScreen(c);
+    paintBand(c);
+    bandTitle(c, {252, 8, 288, 66}, "Najlepšie výsledky", Icon::Table);
+    // Column heads over the labels: rank 32 (30 wide, right), name 110, correct 390, wrong 478, grade 558.
+    const Rect head{16, 128, 608, 28};
+    c.plate(head, 10, kPanel, kPanelEdge, 1);
+    TextStyle s;
+    s.px = 13;
+    s.bold = true;
+    s.color = kWhite;
+    s.wrap = false;
+    c.text({16, 128, 62, 28}, "Poradie", s);
+    c.text({380, 128, 60, 28}, "Správne", s);
+    c.text({458, 128, 80, 28}, "Nesprávne", s);
+    c.text({543, 128, 70, 28}, "Známka", s);
+    s.h = HAlign::Left;
+    c.text({110, 128, 200, 28}, "Meno", s);
+    // Rows at 165 + 30(i-1), 20 high.
+    for (int i = 1; i <= 10; ++i) {
+        const double y = 161 + 30 * (i - 1);
+        rowPlate(c, {16, y, 608, 28}, i % 2 == 0);
+        if (i <= 3) {
+            // Gold, silver and bronze beside the first three places.
+            const Rgb medal[] = {Rgb::hex(0xE8B923), Rgb::hex(0xB4BCC6), Rgb::hex(0xC98A4B)};
+            c.disc(26, y + 14, 6.5, medal[i - 1], medal[i - 1].darker(0.25), 1);
+        }
+    }
+}
+
+void drawMatchingBackground(Canvas& c, int rows) {
+    paintGameScreen(c);
+    caption(c, {86, 96, 230, 22}, "Otázky", HAlign::Center);
+    caption(c, {325, 96, 230, 22}, "Odpovede", HAlign::Center);
+    // Rows: white labels at 86, 126 + 32(i-1), 230x20; items at 325; marks at 569, 120 + 32(i-1).
+    for (int i = 1; i <= rows; ++i) {
+        const double y = 126 + 32 * (i - 1);
+        const Rect track{44, y - 4, 520, 28};
+        c.plate(track, 14, kScreen.darker(0.22), kScreen.darker(0.32), 1);
+        badge(c, 62, y + 10, 10, std::to_string(i), kindColor(2), kWhite);
+        // A slot under the white answer plate.
+        c.plate({322, y - 2, 236, 24}, 12, kScreen.darker(0.40));
+    }
+    footerGuidance(c, "Chyť odpoveď myšou a pusť ju na inú odpoveď: vymenia sa miestami.");
+}
+
+void drawTrueFalseBackground(Canvas& c) {
+    paintGameScreen(c);
+    guidance(c, {12, 84, 616, 17}, "Platí tvrdenie? Prvé kliknutie na tlačidlo znamená áno, ďalšie nie.");
+    // Labels at 19, 106 + 36(i-1), 517x20; answer buttons at 547, marks at 605.
+    for (int i = 1; i <= 10; ++i) {
+        rowPlate(c, {12, 101.0 + 36 * (i - 1), 530, 32}, i % 2 == 0);
+    }
+    footerGuidance(c, "Keď máš všetky tvrdenia, stlač Vyhodnoť.");
+}
+
+void drawPictureListBackground(Canvas& c) {
+    paintGameScreen(c);
+    guidance(c, {12, 84, 616, 17}, "Klikni na úlohu: otvorí sa mapa alebo fotografia.");
+    // Labels at 18, 106 + 36(i-1), 561x20; opened marks at 577, evaluation marks at 605.
+    for (int i = 1; i <= 10; ++i) {
+        rowPlate(c, {10, 101.0 + 36 * (i - 1), 564, 32}, i % 2 == 0);
+    }
+    footerGuidance(c, "Keď vyriešiš všetky úlohy, stlač Vyhodnoť.");
+}
+
+void drawPhotoBackground(Canvas& c) {
+    paintScreen(c);
+    paintFooter(c);
+    // The question: 8,6 625x49.
+    c.gradientPlate({4, 3, 632, 56}, 14, kRow, kRowAlt, kRowEdge, 1);
+    // The photo's area: 8,64 625x345, the photo centred in it.
+    c.plate({4, 61, 632, 352}, 10, kScreen.darker(0.35), kPanelEdge, 1.5);
+    // Three captions at 22/232/443, 430, 161x20, each with its mark area right beside it.
+    for (double x : {16.0, 226.0, 437.0}) {
+        rowPlate(c, {x, 425, 165, 30});
+    }
+    footerGuidance(c, "Vyber správny popis fotografie.");
+}
+
+PictureTable gameBackgroundPictures() {
+    PictureTable table;
+    table.push_back({"1bck_q.bmp", 640, 480, drawTestBackground});
+    for (int n : {5, 10, 15, 20}) {
+        table.push_back(
+            {"sum_" + std::to_string(n) + ".bmp", 640, 480, [n](Canvas& c) { drawReviewBackground(c, n); }});
+    }
+    table.push_back({"table.bmp", 640, 480, drawTableBackground});
+    table.push_back({"2bck_10.bmp", 640, 480, [](Canvas& c) { drawMatchingBackground(c, 10); }});
+    table.push_back({"2bck_5.bmp", 640, 480, [](Canvas& c) { drawMatchingBackground(c, 5); }});
+    table.push_back({"3bck.bmp", 640, 480, drawTrueFalseBackground});
+    table.push_back({"4bck.bmp", 640, 480, drawPictureListBackground});
+    table.push_back({"foto.bmp", 640, 480, drawPhotoBackground});
+    return table;
+}
+
+} // namespace kvo::demo

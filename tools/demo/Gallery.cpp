@@ -1,0 +1,453 @@
+#include "Gallery.h"
+
+#include "Theme.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace kvo::demo {
+
+namespace {
+
+// A screen being put together from the rendered pictures at the places the screens give them.
+class Preview {
+public:
+    explicit Preview(const RenderedPictures& pictures) : pictures_(pictures), canvas_(640, 480) {}
+
+    Canvas& canvas() { return canvas_; }
+
+    void put(const std::string& path, double x, double y) {
+        const Canvas& pic = find(path);
+        putPart(path, 0, pic.width(), x, y);
+    }
+
+    // One frame of a strip of frames side by side.
+    void putFrame(const std::string& path, int frame, int frameWidth, double x, double y) {
+        putPart(path, frame * frameWidth, frameWidth, x, y);
+    }
+
+    // A picture whose pixels of the key colour stay transparent (the hint bubble, the flags).
+    void putKeyed(const std::string& path, double x, double y, double width, std::uint32_t key) {
+        const Canvas& pic = find(path);
+        Canvas copy(pic.width(), pic.height());
+        cairo_set_source_surface(copy.cr(), pic.surface(), 0, 0);
+        cairo_paint(copy.cr());
+        cairo_surface_flush(copy.surface());
+        unsigned char* data = cairo_image_surface_get_data(copy.surface());
+        const int stride = cairo_image_surface_get_stride(copy.surface());
+        for (int yy = 0; yy < copy.height(); ++yy) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + yy * stride);
+            for (int xx = 0; xx < copy.width(); ++xx) {
+                if ((row[xx] & 0xFFFFFF) == key) {
+                    row[xx] = 0;
+                }
+            }
+        }
+        cairo_surface_mark_dirty(copy.surface());
+        cairo_t* cr = canvas_.cr();
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, width / pic.width(), 1.0);
+        cairo_set_source_surface(cr, copy.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+    // A label as the screens draw it: "MS Sans Serif" (here Noto Sans) of 16 pixels, transparent.
+    void label(Rect box, const std::string& text, HAlign h = HAlign::Left, Rgb color = Rgb{0, 0, 0},
+               bool wrap = false) {
+        TextStyle s;
+        s.px = 16;
+        s.color = color;
+        s.h = h;
+        s.wrap = wrap;
+        s.minPx = 9;
+        canvas_.text(box, text, s);
+    }
+
+    // A picture enlarged with square pixels, to look at its edges.
+    void putEnlarged(const std::string& path, double x, double y, double scale) {
+        const Canvas& pic = find(path);
+        cairo_t* cr = canvas_.cr();
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, pic.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, pic.width(), pic.height());
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+
+    bool write(const std::string& path) const { return writePng(canvas_, path); }
+
+private:
+    const Canvas& find(const std::string& path) const { return *pictures_.at(path); }
+
+    void putPart(const std::string& path, int sx, int w, double x, double y) {
+        const Canvas& pic = find(path);
+        cairo_t* cr = canvas_.cr();
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, pic.height());
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, pic.surface(), x - sx, y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+
+    const RenderedPictures& pictures_;
+    Canvas canvas_;
+};
+
+constexpr const char* kQuestions[] = {
+    "Ktorá rieka preteká Bratislavou?",
+    "Najvyšší vrch Európy je",
+    "Ktoré mesto je hlavným mestom Rakúska?",
+    "Kde leží Sahara?",
+    "Ktorý oceán je najväčší?",
+    "Ako sa volá najdlhšia rieka Afriky?",
+    "Ktorá krajina má najviac obyvateľov v Európe?",
+    "Kde sa nachádza pohorie Ural?",
+    "Aké je hlavné mesto Francúzska?",
+    "Ktorý svetadiel je najmenší?",
+};
+
+void header(Preview& p, int kind, int topic, bool check, bool newButton, bool table) {
+    p.put("BMP/" + std::to_string(kind) + "bck" + std::to_string(topic) + ".bmp", 0, 0);
+    if (check) {
+        p.put("BMP/check_0.bmp", 273, 5);
+    }
+    if (newButton) {
+        p.put("BMP/new_1.bmp", 364, 5);
+    }
+    if (table) {
+        p.put("BMP/tab_0.bmp", 455, 5);
+    }
+    p.put("BMP/back_0.bmp", 546, 5);
+}
+
+void whiteItem(Canvas& c, double x, double y, const std::string& text) {
+    c.plate({x, y, 230, 20}, 10, theme::kWhite);
+    TextStyle s;
+    s.px = 16;
+    s.wrap = false;
+    s.minPx = 9;
+    c.text({x, y, 230, 20}, text, s);
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const RenderedPictures& pictures,
+                                                                     const std::string& dir) {
+    std::vector<std::pair<std::string, std::string>> written;
+    std::filesystem::create_directories(std::filesystem::path(dir) / "preview");
+    auto emit = [&](const std::string& name, const std::string& caption, const std::function<void(Preview&)>& f) {
+        Preview p(pictures);
+        f(p);
+        const std::string rel = "preview/" + name + ".png";
+        if (p.write((std::filesystem::path(dir) / rel).string())) {
+            written.emplace_back(rel, caption);
+        }
+    };
+
+    emit("select", "Výber témy: skupina 3 vybraná, myš nad treťou témou", [](Preview& p) {
+        p.put("BMP/select/bckg.bmp", 0, 0);
+        p.put("BMP/select/mkone.bmp", 546, 5);
+        const int tops[] = {140, 201, 262, 323, 384};
+        for (int g = 1; g <= 5; ++g) {
+            p.put("BMP/select/l_" + std::to_string(g) + (g == 3 ? "_1" : "_0") + ".bmp", 8, tops[g - 1]);
+        }
+        const int topicTops[] = {140, 205, 260, 315, 370};
+        for (int k = 0; k < 5; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "BMP/select/r_%02d_%d.bmp", 7 + k, k == 2 ? 1 : 0);
+            p.put(name, 333, topicTops[k]);
+        }
+    });
+    emit("select_group1", "Výber témy: skupina 1 vybraná", [](Preview& p) {
+        p.put("BMP/select/bckg.bmp", 0, 0);
+        p.put("BMP/select/mkoneh.bmp", 546, 5);
+        const int tops[] = {140, 201, 262, 323, 384};
+        for (int g = 1; g <= 5; ++g) {
+            p.put("BMP/select/l_" + std::to_string(g) + (g == 1 ? "_1" : "_0") + ".bmp", 8, tops[g - 1]);
+        }
+        const int topicTops[] = {140, 241, 333};
+        for (int k = 0; k < 3; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "BMP/select/r_%02d_0.bmp", 1 + k);
+            p.put(name, 333, topicTops[k]);
+        }
+    });
+    auto setup = [](Preview& p, int topic, int count, int kind, bool print) {
+        p.put("BMP/setup/bckg" + std::to_string(topic) + ".bmp", 0, 0);
+        p.put("BMP/setup/mzpet.bmp", 546, 5);
+        const int counts[] = {5, 10, 15, 20};
+        const double cx[] = {134, 210, 209, 134};
+        const double cy[] = {259, 299, 376, 415};
+        for (int k = 0; k < 4; ++k) {
+            p.put("BMP/setup/" + std::to_string(counts[k]) + (counts[k] == count ? "_1" : "_0") + ".bmp", cx[k], cy[k]);
+            if (counts[k] == count) {
+                p.put("BMP/setup/sipka_" + std::to_string(count) + ".bmp", 107, 299);
+            }
+        }
+        const double kx[] = {311, 464, 464, 311};
+        const double ky[] = {248, 248, 321, 321};
+        for (int k = 1; k <= 4; ++k) {
+            p.put("BMP/setup/" + std::to_string(k) + (k == kind ? "_1" : "_0") + ".bmp", kx[k - 1], ky[k - 1]);
+        }
+        const char* samples[] = {"sampl_t", "sampl_s", "sampl_r", "sampl_o"};
+        const double sx[] = {240, 14, 14, 240};
+        const double sy[] = {82, 153, 163, 82};
+        p.put(std::string("BMP/setup/") + samples[kind - 1] + ".bmp", sx[kind - 1], sy[kind - 1]);
+        p.canvas().fillRect({399, 419, 193, 20}, theme::kWhite);
+        p.label({401, 419, 190, 20}, "Zuzka Nováková");
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        if (print) {
+            p.putFrame("BMP/setup/tiskni.bmp", 22, 96, 24, 457);
+        }
+    };
+    emit("setup_matching", "Nastavenie: 10 príkladov, spájačky", [&](Preview& p) { setup(p, 6, 10, 2, true); });
+    emit("setup_test", "Nastavenie: 15 príkladov, test", [&](Preview& p) { setup(p, 16, 15, 1, true); });
+    emit("setup_truefalse", "Nastavenie: 5 príkladov, správnosť", [&](Preview& p) { setup(p, 3, 5, 3, true); });
+    emit("setup_pictures", "Nastavenie: 20 príkladov, obrázkové úlohy",
+         [&](Preview& p) { setup(p, 18, 20, 4, false); });
+    emit("setup_roll", "Nastavenie: tlačidlá Pokračuj a Tlač počas príchodu (snímka 8)", [&](Preview& p) {
+        setup(p, 10, 5, 1, false);
+        p.putFrame("BMP/setup/pokracuj.bmp", 8, 94, 526, 457);
+        p.putFrame("BMP/setup/tiskni.bmp", 8, 96, 24, 457);
+    });
+
+    emit("test", "Test: vybraná druhá odpoveď", [](Preview& p) {
+        p.put("BMP/1bck_q.bmp", 0, 0);
+        header(p, 1, 10, false, true, true);
+        p.label({24, 128, 593, 49},
+                "Ktoré z týchto miest leží najbližšie k rovníku a zároveň pri pobreží Atlantického oceánu?",
+                HAlign::Center, {0, 0, 0}, true);
+        p.label({64, 224, 500, 20}, "Lisabon");
+        p.label({64, 296, 500, 20}, "Libreville");
+        p.label({64, 368, 500, 20}, "Dakar");
+        p.put("BMP/4_yes.bmp", 563, 295);
+    });
+    emit("test_evaluation", "Test: hodnotenie otázky", [](Preview& p) {
+        p.put("BMP/1bck_q.bmp", 0, 0);
+        header(p, 1, 3, false, false, true);
+        p.put("BMP/new_0.bmp", 364, 5);
+        p.label({24, 128, 593, 49}, "Ako sa volá vrstva vzduchu okolo Zeme?", HAlign::Center, {0, 0, 0}, true);
+        p.label({64, 224, 500, 20}, "hydrosféra");
+        p.label({64, 296, 500, 20}, "atmosféra");
+        p.label({64, 368, 500, 20}, "litosféra");
+        p.put("BMP/q_ko.bmp", 563, 223);
+        p.put("BMP/q_ok.bmp", 563, 295);
+    });
+    emit("review10", "Prehľad testu s 10 otázkami po vyhodnotení", [](Preview& p) {
+        p.put("BMP/sum_10.bmp", 0, 0);
+        header(p, 1, 10, true, false, true);
+        for (int i = 0; i < 10; ++i) {
+            p.label({85, 106.0 + 36 * i, 470, 20}, kQuestions[i]);
+            p.put(i % 3 == 1 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", 569, 101 + 36 * i);
+        }
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+    });
+    emit("review5", "Prehľad testu s 5 otázkami pred vyhodnotením", [](Preview& p) {
+        p.put("BMP/sum_5.bmp", 0, 0);
+        header(p, 1, 12, true, false, true);
+        for (int i = 0; i < 5; ++i) {
+            p.label({85, 106.0 + 36 * i, 470, 20}, kQuestions[i + 3]);
+        }
+    });
+    emit("review15", "Prehľad testu s 15 otázkami po vyhodnotení", [](Preview& p) {
+        p.put("BMP/sum_15.bmp", 0, 0);
+        header(p, 1, 8, true, false, true);
+        for (int k = 1; k <= 15; ++k) {
+            const int row = (k + 1) / 2;
+            const bool left = k % 2 == 1;
+            p.label({left ? 19.0 : 346.0, 106.0 + 36 * (row - 1), left ? 248.0 : 250.0, 20}, kQuestions[(k - 1) % 10]);
+            p.put(k % 4 == 0 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", left ? 278 : 605, 101 + 36 * (row - 1));
+        }
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+    });
+    emit("table", "Tabuľka najlepších výsledkov", [](Preview& p) {
+        p.put("BMP/table.bmp", 0, 0);
+        p.put("BMP/2bck7.bmp", 0, 0);
+        p.put("BMP/back_1.bmp", 546, 5);
+        const char* names[] = {"Zuzka Nováková", "Peter Šťastný", "Ľubica Ďurčová", "Ján Kováč"};
+        const int ok[] = {10, 9, 8, 6};
+        const int grade[] = {1, 1, 2, 3};
+        for (int i = 0; i < 4; ++i) {
+            const double y = 165 + 30 * i;
+            p.label({32, y, 30, 20}, std::to_string(i + 1) + ".", HAlign::Right);
+            p.label({110, y, 250, 20}, names[i]);
+            p.label({390, y, 40, 20}, std::to_string(ok[i]), HAlign::Center);
+            p.label({478, y, 40, 20}, std::to_string(10 - ok[i]), HAlign::Center);
+            p.label({558, y, 40, 20}, std::to_string(grade[i]), HAlign::Center);
+        }
+    });
+    const char* pairs[][2] = {
+        {"Dunaj", "Bratislava"}, {"Vltava", "Praha"},      {"Temža", "Londýn"},  {"Seina", "Paríž"},
+        {"Tiber", "Rím"},        {"Spréva", "Berlín"},     {"Visla", "Varšava"}, {"Neva", "Petrohrad"},
+        {"Moskva", "Moskva"},    {"Manzanares", "Madrid"},
+    };
+    auto matching = [&](Preview& p, int rows, bool checked) {
+        p.put(rows == 10 ? "BMP/2bck_10.bmp" : "BMP/2bck_5.bmp", 0, 0);
+        header(p, 2, 10, true, !checked, true);
+        if (checked) {
+            p.put("BMP/new_0.bmp", 364, 5);
+        }
+        for (int i = 0; i < rows; ++i) {
+            const double y = 126 + 32 * i;
+            p.label({86, y, 230, 20}, pairs[i][0], HAlign::Center, theme::kWhite);
+            whiteItem(p.canvas(), 325, y, pairs[(i * 3) % rows][1]);
+            if (checked) {
+                p.put((i * 3) % rows == i ? "BMP/check_ok.bmp" : "BMP/check_ko.bmp", 569, 120 + 32 * i);
+            }
+        }
+        if (checked) {
+            p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        }
+    };
+    emit("matching10", "Spájačky: strana s 10 riadkami", [&](Preview& p) { matching(p, 10, false); });
+    emit("matching5", "Spájačky: strana s 5 riadkami po vyhodnotení, bublina so správnou odpoveďou", [&](Preview& p) {
+        matching(p, 5, true);
+        // The bubble under the mark of row 2: its right end 7 pixels right of the mark's left edge.
+        TextStyle s;
+        s.px = 15;
+        s.wrap = false;
+        const auto [tw, th] = p.canvas().measure("Praha", s);
+        (void)th;
+        const double w = tw + 30;
+        const double left = 569 - w + 7;
+        const double top = 152 + 23;
+        p.putKeyed("BMP/hint_1.bmp", left, top, 10, 0xFF00FF);
+        p.putKeyed("BMP/hint_2.bmp", left + 10, top, w - 27, 0xFF00FF);
+        p.putKeyed("BMP/hint_3.bmp", left + w - 17, top, 17, 0xFF00FF);
+        s.h = HAlign::Left;
+        p.canvas().text({left + 10, top + 11, tw + 2, th}, "Praha", s);
+    });
+    const char* statements[] = {
+        "Dunaj ústi do Čierneho mora.",
+        "Mount Everest je najvyšší vrch Afriky.",
+        "Austrália je najmenší svetadiel.",
+        "Bratislava leží na rieke Váh.",
+        "Sahara je najväčšia horúca púšť sveta.",
+        "Grónsko patrí k Severnej Amerike.",
+        "Rovník prechádza cez Egypt.",
+        "Tichý oceán je najväčší oceán.",
+        "Kanada má viac obyvateľov ako Slovensko.",
+        "Nil je najdlhšia rieka Európy.",
+    };
+    auto trueFalse = [&](Preview& p, int rows, bool checked) {
+        p.put("BMP/3bck.bmp", 0, 0);
+        for (int i = 0; i < 10; ++i) {
+            p.put("BMP/3bck_q.bmp", 547, 101 + 36 * i);
+        }
+        header(p, 3, 5, true, !checked, true);
+        for (int i = 0; i < 10; ++i) {
+            const double y = 106 + 36 * i;
+            p.label({19, y, 517, 20}, statements[i]);
+            if (i % 4 != 3) {
+                p.put(i % 2 == 0 ? "BMP/3bck_yes.bmp" : "BMP/3bck_no.bmp", 547, 101 + 36 * i);
+            }
+            if (checked) {
+                p.put(i % 3 == 0 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", 605, 101 + 36 * i);
+            }
+        }
+        if (rows == 5) {
+            p.put("BMP/bck_blue.bmp", 7, 280);
+        }
+        if (checked) {
+            p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        }
+    };
+    emit("truefalse10", "Správnosť: strana s 10 tvrdeniami po vyhodnotení",
+         [&](Preview& p) { trueFalse(p, 10, true); });
+    emit("truefalse5", "Správnosť: strana s 5 tvrdeniami (kryt nad riadkami 6 až 10)",
+         [&](Preview& p) { trueFalse(p, 5, false); });
+    const char* tasks[] = {
+        "Nájdi na mape Ázie pohorie Himaláje.",
+        "Ukáž na mape rieku Jang-c'-ťiang.",
+        "Ktoré mesto je na fotografii?",
+        "Nájdi na mape Japonsko.",
+        "Ukáž na mape Kaspické more.",
+        "Čo je na fotografii?",
+        "Nájdi na mape Indiu.",
+        "Ukáž na mape polostrov Kamčatka.",
+        "Nájdi na mape Mongolsko.",
+        "Ukáž na mape Bengálsky záliv.",
+    };
+    auto list = [&](Preview& p, int rows, bool checked) {
+        p.put("BMP/4bck.bmp", 0, 0);
+        header(p, 4, 7, true, !checked, true);
+        for (int i = 0; i < 10; ++i) {
+            p.label({18, 106.0 + 36 * i, 561, 20}, tasks[i]);
+            if (i % 3 != 2) {
+                p.put("BMP/4_yes.bmp", 577, 105 + 36 * i);
+            }
+            if (checked) {
+                p.put(i % 3 == 2 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", 605, 101 + 36 * i);
+            }
+        }
+        if (rows == 5) {
+            p.put("BMP/bck_blue.bmp", 7, 280);
+        }
+        if (checked) {
+            p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        }
+    };
+    emit("pictures10", "Obrázkové úlohy: zoznam po vyhodnotení", [&](Preview& p) { list(p, 10, true); });
+    emit("pictures5", "Obrázkové úlohy: strana s 5 úlohami", [&](Preview& p) { list(p, 5, false); });
+    emit("photo", "Fotografia: vybraný druhý popis", [](Preview& p) {
+        p.put("BMP/foto.bmp", 0, 0);
+        p.label({8, 6, 625, 49}, "Ktoré mesto je na fotografii?", HAlign::Center, {0, 0, 0}, true);
+        // A stand-in for a photo smaller than its area: sky over a green land.
+        Canvas& c = p.canvas();
+        c.verticalGradient({112, 86, 416, 300}, 86, Rgb::hex(0x87BFE8), 280, Rgb::hex(0xDCEEFA));
+        c.fillRect({112, 300, 416, 86}, Rgb::hex(0x6E9F4F));
+        p.label({22, 430, 161, 20}, "Viedeň", HAlign::Center);
+        p.label({232, 430, 161, 20}, "Bratislava", HAlign::Center);
+        p.label({443, 430, 161, 20}, "Budapešť", HAlign::Center);
+        p.put("BMP/4_yes.bmp", 393, 429);
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+    });
+    emit("map", "Mapa: zástavky a biele tlačidlo Pokračuj", [](Preview& p) {
+        Canvas& c = p.canvas();
+        c.fill(theme::kWhite);
+        c.plate({60, 90, 300, 220}, 60, Rgb::hex(0xCFE3B4), Rgb::hex(0x7FA35E), 2);
+        c.plate({380, 160, 180, 200}, 50, Rgb::hex(0xE9D9A8), Rgb::hex(0xA89158), 2);
+        p.label({8, 6, 625, 49}, "Nájdi na mape Himaláje.", HAlign::Center, {0, 0, 0}, true);
+        // The map point screen stands a flag with its top 15 pixels above the place.
+        p.putKeyed("BMP/mapy/flag_t.bmp", 200, 200 - 15, 15, 0xFFFFFF);
+        p.putKeyed("BMP/mapy/flag_f.bmp", 450, 260 - 15, 15, 0xFFFFFF);
+        c.disc(200, 200, 2, Rgb::hex(0x000000));
+        c.disc(450, 260, 2, Rgb::hex(0x000000));
+        p.putFrame("BMP/setup/pokr_w.bmp", 22, 94, 526, 457);
+    });
+    emit("small", "Malé obrázky zväčšené trikrát: značky, odpovede, časti bubliny, zástavky", [](Preview& p) {
+        p.canvas().fill(Rgb::hex(0x9FB3C8));
+        double x = 8;
+        for (const char* name : {"check_ok", "check_ko", "q_ok", "q_ko", "4_yes"}) {
+            p.putEnlarged(std::string("BMP/") + name + ".bmp", x, 8, 3);
+            x += 110;
+        }
+        x = 8;
+        for (const char* name : {"3bck_q", "3bck_yes", "3bck_no"}) {
+            p.putEnlarged(std::string("BMP/") + name + ".bmp", x, 120, 3);
+            x += 190;
+        }
+        p.putEnlarged("BMP/hint_1.bmp", 8, 230, 3);
+        p.putEnlarged("BMP/hint_2.bmp", 50, 230, 3);
+        p.putEnlarged("BMP/hint_3.bmp", 84, 230, 3);
+        p.putEnlarged("BMP/mapy/flag_t.bmp", 150, 230, 4);
+        p.putEnlarged("BMP/mapy/flag_f.bmp", 240, 230, 4);
+        p.putEnlarged("BMP/setup/10_1.bmp", 330, 230, 3);
+        p.putEnlarged("BMP/setup/10_0.bmp", 470, 230, 3);
+        p.putEnlarged("BMP/setup/pokr1.bmp", 8, 340, 3);
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 300, 340);
+        p.putFrame("BMP/setup/tiskni.bmp", 22, 96, 400, 340);
+        p.putEnlarged("BMP/setup/tisk1.bmp", 300, 380, 3);
+    });
+    emit("help_title", "Úvodná stránka", [](Preview& p) { p.put("BMP/title.bmp", 0, 0); });
+    return written;
+}
+
+} // namespace kvo::demo
