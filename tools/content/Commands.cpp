@@ -1,0 +1,119 @@
+#include "Commands.h"
+
+#include "ContentCheck.h"
+#include "ContentSource.h"
+#include "app/ContentText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace kvo::content {
+namespace {
+
+// More problems than this in one source are cut short: the first ones tell what is wrong.
+constexpr std::size_t kMaxIssuesShown = 50;
+
+std::string systemError() {
+    return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+}
+
+std::optional<std::string> readFile(const std::string& path, std::ostream& messages = std::cerr) {
+    errno = 0;
+    auto bytes = readWholeFile(path);
+    if (!bytes) {
+        messages << path << ": cannot read the file" << systemError() << "\n";
+    }
+    return bytes;
+}
+
+bool writeFile(const std::string& path, std::string_view bytes) {
+    errno = 0;
+    if (!writeFileAtomically(path, bytes)) {
+        std::cerr << path << ": cannot write the file" << systemError() << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runPack(const std::vector<std::string>& arguments) {
+    const std::string& source = arguments[0];
+    const std::string& target = arguments[1];
+    const auto text = readFile(source);
+    if (!text) {
+        return kExitFailed;
+    }
+    std::vector<SourceIssue> issues;
+    const std::string bytes = packSource(*text, issues);
+    if (!issues.empty()) {
+        for (std::size_t i = 0; i < issues.size() && i < kMaxIssuesShown; ++i) {
+            std::cerr << source << ":" << issues[i].line << ":" << issues[i].column << ": " << issues[i].message
+                      << "\n";
+        }
+        if (issues.size() > kMaxIssuesShown) {
+            std::cerr << source << ": " << issues.size() - kMaxIssuesShown << " more problems not shown\n";
+        }
+        std::cerr << source << ": nothing written to " << target << "\n";
+        return kExitFailed;
+    }
+    return writeFile(target, bytes) ? kExitOk : kExitFailed;
+}
+
+int runUnpack(const std::vector<std::string>& arguments) {
+    const std::string& source = arguments[0];
+    const std::string& target = arguments[1];
+    const auto bytes = readFile(source);
+    if (!bytes) {
+        return kExitFailed;
+    }
+    std::vector<UnpackNote> notes;
+    const std::string text = unpackContent(*bytes, notes);
+    for (const UnpackNote& n : notes) {
+        std::cerr << source << ":" << n.line << ": warning: " << n.message << "\n";
+    }
+    if (target == "-") {
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::cout.flush();
+        return std::cout ? kExitOk : kExitFailed;
+    }
+    return writeFile(target, text) ? kExitOk : kExitFailed;
+}
+
+int runCheck(const std::vector<std::string>& arguments) {
+    std::vector<CheckedFile> files;
+    bool failed = false;
+    for (const std::string& path : arguments) {
+        const auto type = fileTypeFromPath(path);
+        if (!type) {
+            std::cout << path
+                      << ": not a content file name: expected test, spoj, spr, obr, tab or a topic number 1 to 18, "
+                         "each with .dat (scrambled) or .txt (UTF-8 source)\n";
+            failed = true;
+            continue;
+        }
+        const auto bytes = readFile(path, std::cout);
+        if (!bytes) {
+            failed = true;
+            continue;
+        }
+        files.push_back({path, *type, checkFileBytes(*type, *bytes)});
+    }
+    checkPictureTaskTotals(files);
+    int errors = 0;
+    int warnings = 0;
+    for (const CheckedFile& f : files) {
+        for (const Problem& p : f.result.problems) {
+            std::cout << formatProblem(f.path, p) << "\n";
+            ++(p.severity == Severity::Error ? errors : warnings);
+        }
+    }
+    std::cout << files.size() << (files.size() == 1 ? " file" : " files") << " checked: " << errors
+              << (errors == 1 ? " error, " : " errors, ") << warnings << (warnings == 1 ? " warning" : " warnings")
+              << "\n";
+    return failed || errors > 0 ? kExitFailed : kExitOk;
+}
+
+} // namespace kvo::content

@@ -1,0 +1,1088 @@
+#include "ContentCheck.h"
+
+#include "ContentSource.h"
+#include "app/ContentText.h"
+#include "toolkit/Encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <set>
+
+namespace kvo::content {
+namespace {
+
+// The topics of the five groups: group g holds kGroupSizes[g-1] topics, numbered from kGroupOffsets[g-1] + 1.
+constexpr std::array<int, 5> kGroupSizes = {3, 3, 5, 4, 3};
+constexpr std::array<int, 5> kGroupOffsets = {0, 3, 6, 11, 15};
+
+constexpr int kFullGame = 20;     // the longest game a pupil can choose
+constexpr int kShortestGame = 5;  // the shortest one
+constexpr int kMaxSections = 100; // section lists of a picture-task game, the photo section included
+constexpr int kMaxSectionLines = 256;
+constexpr int kClickAreas = 20; // places the map point screen can show
+constexpr int kMaxPLineLength = 255;
+constexpr int kMapWidth = 640;
+constexpr int kMapHeight = 480;
+constexpr std::size_t kTestTextLimit = 65536; // the test's section lookup counts in 16 bits
+constexpr std::size_t kMaxNameLength = 30;
+
+// Topics whose picture tasks are photos only (no topic file is read) and those with map tasks only
+// (obr.dat is not read).
+bool photoOnly(int topic) {
+    return topic == 1 || topic == 2 || topic == 3 || topic == 14;
+}
+bool mapOnly(int topic) {
+    return topic == 13 || topic == 15;
+}
+
+int topicNumber(int category, int topicInCategory) {
+    return kGroupOffsets[category - 1] + topicInCategory;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), isDigit);
+}
+
+// The program's text (Windows-1250) as it can be quoted in a message.
+std::string quote(std::string_view cp1250) {
+    return "'" + tk::cp1250ToUtf8(cp1250) + "'";
+}
+
+std::string plural(int n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string topicLabel(int topic) {
+    return "topic " + std::to_string(topic) + " (" + std::string(topicName(topic)) + ")";
+}
+
+class Report {
+public:
+    explicit Report(CheckResult& result) : result_(result) {}
+    void error(int line, std::string message) { add(line, Severity::Error, std::move(message)); }
+    void warning(int line, std::string message) { add(line, Severity::Warning, std::move(message)); }
+
+private:
+    void add(int line, Severity severity, std::string message) {
+        result_.problems.push_back({line, 0, severity, std::move(message)});
+    }
+    CheckResult& result_;
+};
+
+// The rule that lets a pupil choose every game length: 20 examples for the longest game, and a
+// section that cannot give even the shortest game of 5 is unusable.
+void countRule(Report& report, int line, const std::string& subject, int count, std::string_view one,
+               std::string_view many, const std::string& detail = {}) {
+    if (count >= kFullGame) {
+        return;
+    }
+    const std::string has = subject + " has " + plural(count, one, many) + detail;
+    if (count < kShortestGame) {
+        report.error(line, has + ": even the shortest game needs " + std::to_string(kShortestGame));
+    } else {
+        report.warning(line, has + ": a game of " + std::to_string(kFullGame) + " needs " + std::to_string(kFullGame) +
+                                 "; games of up to " + std::to_string(count / kShortestGame * kShortestGame) + " work");
+    }
+}
+
+struct Line {
+    int number = 0; // 1-based in the file
+    std::string_view text;
+};
+
+struct HeaderId {
+    int key = 0; // tells the sections of one file apart
+    int category = 0;
+    int topic = 0; // TopicInCategory, or the number of a map section
+    char kind = 0; // results tables: t, s, r or o
+};
+
+struct Section {
+    int headerLine = 0;
+    std::string header; // as written, Windows-1250
+    std::optional<HeaderId> id;
+    bool duplicate = false;
+    std::vector<Line> body; // the lines the game reads as the section's
+};
+
+std::string sectionName(const Section& s) {
+    return "section " + quote(s.header);
+}
+
+// Parses the header line `line` (it begins with "["). Reports what is wrong with it; the id is
+// given when the numbers in the brackets are usable, even if other text follows the header.
+std::optional<HeaderId> parseHeader(Report& report, int lineNo, FileKind kind, std::string_view line) {
+    const std::string example = kind == FileKind::Tab ? "[2-3-t]" : kind == FileKind::TopicMap ? "[1]" : "[2-3]";
+    const std::string form = kind == FileKind::Tab        ? "[group-topic-kind]"
+                             : kind == FileKind::TopicMap ? "[number]"
+                                                          : "[group-topic]";
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) {
+        report.error(lineNo, "section header " + quote(line) + " has no closing ']' (expected " + form + " such as " +
+                                 example + ")");
+        return std::nullopt;
+    }
+    const std::string_view inner = line.substr(1, close - 1);
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t dash = inner.find('-', from);
+        parts.push_back(inner.substr(from, dash == std::string_view::npos ? std::string_view::npos : dash - from));
+        if (dash == std::string_view::npos) {
+            break;
+        }
+        from = dash + 1;
+    }
+    const std::size_t numbers = kind == FileKind::TopicMap ? 1 : 2;
+    const std::size_t expected = kind == FileKind::Tab ? 3 : numbers;
+    bool wellFormed = parts.size() == expected;
+    for (std::size_t i = 0; wellFormed && i < numbers; ++i) {
+        wellFormed = allDigits(parts[i]) && parts[i].size() <= 3;
+    }
+    const std::string header(line.substr(0, close + 1));
+    if (!wellFormed) {
+        report.error(lineNo,
+                     "malformed section header " + quote(header) + ": expected " + form + " such as " + example);
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < numbers; ++i) {
+        if (parts[i].size() > 1 && parts[i][0] == '0') {
+            report.error(lineNo, "section header " + quote(header) +
+                                     " has a leading zero: the game looks for the numbers written without one");
+            return std::nullopt;
+        }
+    }
+    HeaderId id;
+    if (kind == FileKind::TopicMap) {
+        id.topic = std::stoi(std::string(parts[0]));
+        id.key = id.topic;
+        if (id.topic < 1) {
+            report.error(lineNo, "map sections are numbered from [1]; " + quote(header) + " is never read");
+            return std::nullopt;
+        }
+    } else {
+        id.category = std::stoi(std::string(parts[0]));
+        id.topic = std::stoi(std::string(parts[1]));
+        if (id.category < 1 || id.category > static_cast<int>(kGroupSizes.size())) {
+            report.error(lineNo, "section header " + quote(header) + ": there is no group " +
+                                     std::to_string(id.category) + " (the groups are 1 to 5)");
+            return std::nullopt;
+        }
+        const int size = kGroupSizes[id.category - 1];
+        if (id.topic < 1 || id.topic > size) {
+            report.error(lineNo, "section header " + quote(header) + ": group " + std::to_string(id.category) +
+                                     " has topics 1 to " + std::to_string(size) + " only");
+            return std::nullopt;
+        }
+        id.key = id.category * 10 + id.topic;
+        if (kind == FileKind::Tab) {
+            static constexpr std::string_view kKinds = "tsro";
+            if (parts[2].size() != 1 || kKinds.find(parts[2][0]) == std::string_view::npos) {
+                report.error(lineNo, "section header " + quote(header) +
+                                         ": the game kind after the topic is t (test), s (matching), r (true/false) "
+                                         "or o (picture tasks), in lower case");
+                return std::nullopt;
+            }
+            id.kind = parts[2][0];
+            id.key = id.key * 4 + static_cast<int>(kKinds.find(id.kind));
+        }
+    }
+    if (close + 1 != line.size()) {
+        report.error(lineNo, "text after the header " + quote(header) +
+                                 ": a header line holds nothing but the header (trailing blanks included)");
+    }
+    return id;
+}
+
+// Cuts the file into sections the way the game finds them: a section runs from its header line to the
+// next line that begins with "[". One empty line just before the next header falls away with the line
+// end that the lookup drops; the results store reads every line up to the next header as a row.
+std::vector<Section> splitSections(Report& report, FileKind kind, const std::vector<std::string>& lines) {
+    std::vector<Section> sections;
+    auto closeSection = [&] {
+        if (kind != FileKind::Tab && !sections.empty() && !sections.back().body.empty() &&
+            sections.back().body.back().text.empty()) {
+            sections.back().body.pop_back();
+        }
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        const std::string_view text = lines[i];
+        if (text.starts_with('[')) {
+            closeSection();
+            Section s;
+            s.headerLine = lineNo;
+            const std::size_t close = text.find(']');
+            s.header = std::string(close == std::string_view::npos ? text : text.substr(0, close + 1));
+            s.id = parseHeader(report, lineNo, kind, text);
+            sections.push_back(std::move(s));
+            continue;
+        }
+        if (text.find('[') != std::string_view::npos) {
+            report.error(lineNo, "'[' inside a line: the game ends the section at this character, so no text may "
+                                 "contain '['");
+        }
+        if (sections.empty()) {
+            if (!trimmed(text).empty()) {
+                report.warning(lineNo, "text before the first section header is never read");
+            }
+            continue;
+        }
+        sections.back().body.push_back({lineNo, text});
+    }
+    // Duplicates: the game finds the first one only.
+    std::map<int, int> firstLine;
+    for (Section& s : sections) {
+        if (!s.id) {
+            continue;
+        }
+        const auto [it, inserted] = firstLine.emplace(s.id->key, s.headerLine);
+        if (!inserted) {
+            s.duplicate = true;
+            report.error(s.headerLine, sectionName(s) + " appears twice (first at line " + std::to_string(it->second) +
+                                           "); the game reads only the first");
+        }
+    }
+    for (const Section& s : sections) {
+        if (s.body.empty()) {
+            report.error(s.headerLine, sectionName(s) + " is empty");
+        }
+        for (const Line& l : s.body) {
+            if (l.text.empty()) {
+                report.error(l.number, kind == FileKind::Tab ? "empty line in results table " + quote(s.header) +
+                                                                   ": the game reads it as a row and fails"
+                                                             : "empty line inside " + sectionName(s) +
+                                                                   ": the game reads it as one of the section's lines");
+            }
+        }
+    }
+    return sections;
+}
+
+// A line that is neither empty nor only blanks, but has no visible text.
+bool blank(std::string_view text) {
+    return !text.empty() && trimmed(text).empty();
+}
+
+void checkTestSection(Report& report, const Section& s) {
+    const std::size_t n = s.body.size();
+    const std::size_t blocks = n / 4;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const Line& question = s.body[4 * b];
+        if (blank(question.text)) {
+            report.error(question.number, "the question is blank");
+        }
+        for (int a = 1; a <= 3; ++a) {
+            const Line& answer = s.body[4 * b + a];
+            if (blank(answer.text)) {
+                report.error(answer.number, "the answer is blank");
+            }
+            for (int earlier = 1; earlier < a; ++earlier) {
+                if (!answer.text.empty() && answer.text == s.body[4 * b + earlier].text) {
+                    report.warning(answer.number, "this answer is the same as the one on line " +
+                                                      std::to_string(s.body[4 * b + earlier].number));
+                }
+            }
+        }
+    }
+    if (n % 4 != 0) {
+        report.error(s.body[4 * blocks].number,
+                     "incomplete question: " + plural(static_cast<int>(n % 4), "line", "lines") +
+                         " after the last complete block of 4 (question, correct answer, two wrong answers); the "
+                         "game ignores them");
+    }
+    if (s.id && !s.duplicate && !s.body.empty()) {
+        countRule(report, s.headerLine, sectionName(s), static_cast<int>(blocks), "question", "questions");
+    }
+}
+
+void checkSpojSection(Report& report, const Section& s) {
+    int drawable = 0;
+    for (const Line& l : s.body) {
+        if (l.text.starts_with('#')) {
+            continue; // never drawn
+        }
+        ++drawable;
+        if (l.text.empty()) {
+            continue;
+        }
+        const std::size_t bar = l.text.find('|');
+        if (bar == std::string_view::npos) {
+            report.warning(l.number, "no '|' between question and answer: the question stays empty and the whole "
+                                     "line is the answer");
+            continue;
+        }
+        if (trimmed(l.text.substr(0, bar)).empty()) {
+            report.warning(l.number, "the question before '|' is empty");
+        }
+        if (trimmed(l.text.substr(bar + 1)).empty()) {
+            report.error(l.number, "the answer after '|' is empty");
+        }
+    }
+    if (s.id && !s.duplicate && !s.body.empty()) {
+        countRule(report, s.headerLine, sectionName(s), drawable, "pair", "pairs");
+    }
+}
+
+void checkSprSection(Report& report, const Section& s) {
+    int drawable = 0;
+    for (const Line& l : s.body) {
+        if (l.text.starts_with('#')) {
+            continue; // never drawn
+        }
+        ++drawable;
+        if (l.text.empty()) {
+            continue;
+        }
+        const char digit = l.text[0];
+        if (!isDigit(digit)) {
+            report.error(l.number, "a statement begins with its truth digit, 1 for true and 0 for false; found " +
+                                       quote(l.text.substr(0, 1)));
+        } else if (digit != '0' && digit != '1') {
+            report.warning(l.number,
+                           std::string("truth digit ") + digit + " counts as false; write 0 for a false statement");
+        }
+        if (l.text.size() < 3 || trimmed(l.text.substr(2)).empty()) {
+            report.error(l.number, "the statement text (from the third character on) is missing");
+            continue;
+        }
+        const auto separator = static_cast<unsigned char>(l.text[1]);
+        if (separator >= 0x80 || std::isalnum(separator)) {
+            report.warning(l.number, "the second character is a separator that the game does not show: " +
+                                         quote(l.text.substr(1, 1)) + " would be lost from the statement");
+        }
+    }
+    if (s.id && !s.duplicate && !s.body.empty()) {
+        countRule(report, s.headerLine, sectionName(s), drawable, "statement", "statements");
+    }
+}
+
+void checkLineLimit(Report& report, const Section& s) {
+    if (s.body.size() > static_cast<std::size_t>(kMaxSectionLines)) {
+        report.error(s.headerLine, sectionName(s) + " has " + std::to_string(s.body.size()) +
+                                       " lines; the game can read at most " + std::to_string(kMaxSectionLines) +
+                                       " lines of a picture section");
+    }
+}
+
+// Photo section: the kind line, then blocks of question, correct caption, two wrong captions, photo file.
+int checkPhotoSection(Report& report, const Section& s) {
+    if (s.body.empty()) {
+        return 0;
+    }
+    const Line& kindLine = s.body[0];
+    if (!kindLine.text.empty() && kindLine.text[0] != 'O' && kindLine.text[0] != 'o') {
+        report.error(kindLine.number, "the first line of a photo section holds the kind letter O; found " +
+                                          quote(kindLine.text.substr(0, 1)));
+    }
+    const std::size_t n = s.body.size() - 1;
+    const std::size_t blocks = n / 5;
+    int drawable = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const Line* block = &s.body[1 + 5 * b];
+        if (!block[0].text.starts_with('#')) {
+            ++drawable;
+        }
+        if (blank(block[0].text)) {
+            report.error(block[0].number, "the question is blank");
+        }
+        for (int c = 1; c <= 3; ++c) {
+            if (blank(block[c].text)) {
+                report.error(block[c].number, "the caption is blank");
+            }
+            for (int earlier = 1; earlier < c; ++earlier) {
+                if (!block[c].text.empty() && trimmed(block[c].text) == trimmed(block[earlier].text)) {
+                    report.warning(block[c].number, "this caption is the same as the one on line " +
+                                                        std::to_string(block[earlier].number));
+                }
+            }
+        }
+        const std::string_view photo = block[4].text;
+        if (blank(photo)) {
+            report.error(block[4].number, "the photo's file name is blank");
+        } else if (!photo.empty()) {
+            if (trimmed(photo) != photo) {
+                report.warning(block[4].number,
+                               "the photo's file name has blanks at its ends; the game uses the line unchanged");
+            }
+            const std::size_t slash = photo.find_last_of("\\/");
+            const std::string_view base = slash == std::string_view::npos ? photo : photo.substr(slash + 1);
+            if (base.find('.') == std::string_view::npos) {
+                report.warning(block[4].number,
+                               "the photo's file name " + quote(photo) + " has no extension (such as .jpg or .bmp)");
+            }
+        }
+    }
+    if (n % 5 != 0) {
+        report.error(s.body[1 + 5 * blocks].number,
+                     "incomplete photo task: " + plural(static_cast<int>(n % 5), "line", "lines") +
+                         " after the last complete block of 5 (question, correct caption, two wrong captions, photo "
+                         "file); the game ignores them");
+    }
+    checkLineLimit(report, s);
+    return drawable;
+}
+
+// Reads a number right-aligned in the 1-based columns first..last of an entry; `shift` is 1 when the line
+// begins with "#" (the game then reads every column one character further right).
+class EntryReader {
+public:
+    EntryReader(Report& report, const Line& line, int shift) : report_(report), line_(line), shift_(shift) {}
+
+    std::optional<int> number(int first, int last, std::string_view what) {
+        const std::string_view field = line_.text.substr(first - 1 + shift_, last - first + 1);
+        const std::size_t digits = field.find_first_not_of(' ');
+        if (digits == std::string_view::npos || !allDigits(field.substr(digits))) {
+            report_.error(line_.number, "columns " + columns(first, last) + " hold the " + std::string(what) +
+                                            " as a number right-aligned in its columns (like '" +
+                                            std::string(last - first, ' ') + "7' or '" +
+                                            std::string(last - first, '0') + "7'); found " + quote(field));
+            ok_ = false;
+            return std::nullopt;
+        }
+        return std::stoi(std::string(field.substr(digits)));
+    }
+
+    // A separator column is not read; a digit in it means that the numbers around it are shifted.
+    void separator(int column) {
+        const std::size_t at = column - 1 + shift_;
+        if (!warnedSeparator_ && at < line_.text.size() && isDigit(line_.text[at])) {
+            warnedSeparator_ = true;
+            report_.warning(line_.number, "column " + std::to_string(column + shift_) +
+                                              " separates two numbers but holds a digit: are the numbers shifted?");
+        }
+    }
+
+    std::optional<int> coordinate(int first, int last, bool horizontal) {
+        const auto v = number(first, last, horizontal ? "x coordinate" : "y coordinate");
+        const int limit = horizontal ? kMapWidth : kMapHeight;
+        if (v && *v >= limit) {
+            report_.error(line_.number, std::string(horizontal ? "x" : "y") + " = " + std::to_string(*v) +
+                                            " in columns " + columns(first, last) + " lies outside the " +
+                                            std::to_string(kMapWidth) + "x" + std::to_string(kMapHeight) + " map");
+            ok_ = false;
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    std::string columns(int first, int last) const {
+        return std::to_string(first + shift_) + "-" + std::to_string(last + shift_);
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    Report& report_;
+    const Line& line_;
+    int shift_;
+    bool ok_ = true;
+    bool warnedSeparator_ = false;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// Even-odd rule, as the outlines are filled; a point on the outline itself counts as inside, since the
+// outline is drawn too.
+bool insideOutline(Point p, const std::vector<Point>& outline) {
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point a = outline[i];
+        const Point b = outline[j];
+        const long cross = static_cast<long>(b.x - a.x) * (p.y - a.y) - static_cast<long>(b.y - a.y) * (p.x - a.x);
+        if (cross == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+            p.y <= std::max(a.y, b.y)) {
+            return true;
+        }
+        if ((a.y > p.y) != (b.y > p.y)) {
+            // x of the edge at height p.y, compared without division.
+            const long lhs = static_cast<long>(p.x - a.x) * (b.y - a.y);
+            const long rhs = static_cast<long>(b.x - a.x) * (p.y - a.y);
+            if (b.y > a.y ? lhs < rhs : lhs > rhs) {
+                inside = !inside;
+            }
+        }
+    }
+    return inside;
+}
+
+void checkPlaceName(Report& report, const Line& line, std::string_view name, int column) {
+    if (trimmed(name).empty()) {
+        report.error(line.number, "the place's name (from column " + std::to_string(column) + ") is missing");
+    }
+}
+
+void checkEntry(Report& report, char kind, const Line& line) {
+    const int shift = line.text.starts_with('#') ? 1 : 0;
+    const std::string_view text = line.text.substr(shift);
+    EntryReader read(report, line, shift);
+    if (kind == 'B' || kind == 'W') {
+        if (text.size() < 9) {
+            report.error(line.number, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
+                                          read.columns(5, 7) + ", the place's name from column " +
+                                          std::to_string(9 + shift));
+            return;
+        }
+        read.coordinate(1, 3, true);
+        read.separator(4);
+        read.coordinate(5, 7, false);
+        read.separator(8);
+        checkPlaceName(report, line, text.substr(8), 9 + shift);
+        return;
+    }
+    if (kind == 'V') {
+        if (text.size() < 23) {
+            report.error(line.number, "the entry is too short: left " + read.columns(1, 3) + ", top " +
+                                          read.columns(5, 7) + ", width " + read.columns(9, 10) + ", height " +
+                                          read.columns(12, 13) + " of the revealed rectangle, x " +
+                                          read.columns(15, 17) + ", y " + read.columns(19, 21) +
+                                          ", the place's name from column " + std::to_string(23 + shift));
+            return;
+        }
+        const auto left = read.coordinate(1, 3, true);
+        read.separator(4);
+        const auto top = read.coordinate(5, 7, false);
+        read.separator(8);
+        const auto width = read.number(9, 10, "rectangle's width");
+        read.separator(11);
+        const auto height = read.number(12, 13, "rectangle's height");
+        read.separator(14);
+        const auto x = read.coordinate(15, 17, true);
+        read.separator(18);
+        const auto y = read.coordinate(19, 21, false);
+        read.separator(22);
+        checkPlaceName(report, line, text.substr(22), 23 + shift);
+        if (left && top && width && height) {
+            if (*width == 0 || *height == 0) {
+                report.warning(line.number, "the revealed rectangle is empty: the place's surroundings stay hidden");
+            } else if (*left + *width > kMapWidth || *top + *height > kMapHeight) {
+                report.warning(line.number, "the revealed rectangle reaches beyond the 640x480 map");
+            } else if (x && y && (*x < *left || *x >= *left + *width || *y < *top || *y >= *top + *height)) {
+                report.warning(line.number, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
+                                                ") lies outside its revealed rectangle");
+            }
+        }
+        return;
+    }
+    // P: point, name up to "@", then the outline.
+    if (line.text.size() > static_cast<std::size_t>(kMaxPLineLength)) {
+        report.error(line.number, "a P entry line may have at most " + std::to_string(kMaxPLineLength) +
+                                      " characters; this one has " + std::to_string(line.text.size()));
+    }
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) {
+        report.error(line.number, "a P entry needs '@' after the place's name, followed by the outline points");
+        return;
+    }
+    if (text.size() < 9 || at < 8) {
+        report.error(line.number, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
+                                      read.columns(5, 7) + ", the place's name from column " +
+                                      std::to_string(9 + shift) + " up to '@', then the outline points");
+        return;
+    }
+    const auto x = read.coordinate(1, 3, true);
+    read.separator(4);
+    const auto y = read.coordinate(5, 7, false);
+    read.separator(8);
+    checkPlaceName(report, line, text.substr(8, at - 8), 9 + shift);
+    std::vector<Point> outline;
+    bool complete = true;
+    for (std::size_t pos = at + 1; pos < text.size(); pos += 8) {
+        const int column = static_cast<int>(pos) + 1; // 1-based column of the point within `text`
+        if (text.size() - pos < 7) {
+            report.error(line.number, "the outline point at column " + std::to_string(column + shift) +
+                                          " is incomplete: each point is 3 columns of x, a separator and 3 columns "
+                                          "of y, the points separated by one character");
+            complete = false;
+            break;
+        }
+        const auto px = read.coordinate(column, column + 2, true);
+        read.separator(column + 3);
+        const auto py = read.coordinate(column + 4, column + 6, false);
+        read.separator(column + 7);
+        if (px && py) {
+            outline.push_back({*px, *py});
+        } else {
+            complete = false;
+        }
+    }
+    if (complete && outline.size() < 3) {
+        report.error(line.number, "an outline needs at least 3 points; this one has " + std::to_string(outline.size()));
+        return;
+    }
+    if (complete && x && y && !insideOutline({*x, *y}, outline)) {
+        report.error(line.number, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
+                                      ") lies outside its own outline: a click inside the outline would not "
+                                      "find this place");
+    }
+}
+
+// Map section: kind line, map picture name, question, then one entry per place. Returns the number of
+// places that can be drawn as tasks.
+int checkMapSection(Report& report, const Section& s) {
+    if (s.body.empty()) {
+        return 0;
+    }
+    if (s.body.size() < 3) {
+        report.error(s.headerLine, sectionName(s) + " needs its kind line, the map picture's name and the question "
+                                                    "before its places");
+        return 0;
+    }
+    const Line& kindLine = s.body[0];
+    if (kindLine.text.empty()) {
+        return 0;
+    }
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(kindLine.text[0])));
+    if (kind == 'O') {
+        report.error(kindLine.number, "photo tasks (kind O) belong in obr.dat; a map section is of kind B, P, V or W");
+        return 0;
+    }
+    if (kind != 'B' && kind != 'P' && kind != 'V' && kind != 'W') {
+        report.error(kindLine.number, "the first line of a map section holds the kind letter B, P, V or W; found " +
+                                          quote(kindLine.text.substr(0, 1)));
+        return 0;
+    }
+    std::optional<int> shown;
+    if (kind == 'V') {
+        const std::string_view number = kindLine.text.size() > 2 ? kindLine.text.substr(2) : std::string_view{};
+        if (number.size() > 10 || !allDigits(number)) {
+            report.error(kindLine.number, "a V section gives the number of places its task shows in columns 3 to 12, "
+                                          "with nothing after it (for example 'V 4')");
+        } else {
+            shown = std::stoi(std::string(number));
+        }
+    }
+    const Line& mapName = s.body[1];
+    if (blank(mapName.text)) {
+        report.error(mapName.number, "the map picture's name is blank");
+    } else if (!mapName.text.empty()) {
+        if (trimmed(mapName.text) != mapName.text) {
+            report.warning(mapName.number,
+                           "the map picture's name has blanks at its ends; the game uses the line unchanged");
+        }
+        if (lower(mapName.text).ends_with(".bmp")) {
+            report.warning(mapName.number, "the map picture's name is given without '.bmp': the game adds it");
+        }
+    }
+    if (blank(s.body[2].text)) {
+        report.warning(s.body[2].number, "the question is blank: the task shows only the place's name");
+    }
+    const int entries = static_cast<int>(s.body.size()) - 3;
+    if (entries == 0) {
+        report.warning(s.headerLine, sectionName(s) + " has no places");
+    }
+    if (kind == 'W' && entries > kClickAreas) {
+        report.error(s.headerLine, sectionName(s) + " has " + std::to_string(entries) +
+                                       " places; a W map shows all of them and has only " +
+                                       std::to_string(kClickAreas) + " click areas");
+    }
+    if (shown) {
+        if (*shown < 1) {
+            report.error(kindLine.number, "a V task shows at least one place");
+        } else if (*shown > kClickAreas) {
+            report.error(kindLine.number, "a V task shows at most " + std::to_string(kClickAreas) + " places, not " +
+                                              std::to_string(*shown));
+        } else if (*shown > entries) {
+            report.error(kindLine.number, "the V task shows " + std::to_string(*shown) + " places but " +
+                                              sectionName(s) + " has only " + plural(entries, "place", "places"));
+        } else if (*shown == 1) {
+            report.warning(kindLine.number, "a V task that shows 1 place leaves the pupil no choice");
+        }
+    }
+    int drawable = 0;
+    for (std::size_t i = 3; i < s.body.size(); ++i) {
+        const Line& entry = s.body[i];
+        if (entry.text.empty()) {
+            continue;
+        }
+        if (!entry.text.starts_with('#')) {
+            ++drawable;
+        }
+        checkEntry(report, kind, entry);
+    }
+    checkLineLimit(report, s);
+    return drawable;
+}
+
+void checkMapFile(Report& report, CheckResult& result, int topic, const std::vector<Section>& sections) {
+    if (photoOnly(topic)) {
+        report.warning(0, "the topic file is never read: " + topicLabel(topic) + " has photo tasks only");
+    }
+    std::set<int> numbers;
+    for (const Section& s : sections) {
+        if (s.id) {
+            numbers.insert(s.id->topic);
+        }
+    }
+    int loaded = 0; // sections [1] .. [loaded] are read
+    while (numbers.count(loaded + 1) != 0) {
+        ++loaded;
+    }
+    const int limit = mapOnly(topic) ? kMaxSections : kMaxSections - 1;
+    int tasks = 0;
+    int firstLine = 0;
+    bool tooMany = false;
+    for (const Section& s : sections) {
+        const int drawable = checkMapSection(report, s);
+        if (!s.id || s.duplicate) {
+            continue;
+        }
+        if (s.id->topic > loaded) {
+            report.warning(s.headerLine, sectionName(s) +
+                                             " is never loaded: the game reads [1], [2], ... up to the "
+                                             "first missing number, [" +
+                                             std::to_string(loaded + 1) + "]");
+            continue;
+        }
+        if (s.id->topic > limit && !tooMany) {
+            tooMany = true;
+            report.error(s.headerLine,
+                         "too many sections: a picture-task game holds at most " + std::to_string(kMaxSections) +
+                             " sections" +
+                             (mapOnly(topic) ? std::string() : ", the photo section in obr.dat included"));
+        }
+        tasks += drawable;
+        if (firstLine == 0 || s.headerLine < firstLine) {
+            firstLine = s.headerLine;
+        }
+    }
+    if (photoOnly(topic)) {
+        return;
+    }
+    result.pictureTasks[topic] = {tasks, firstLine};
+    if (mapOnly(topic)) {
+        countRule(report, firstLine, topicLabel(topic), tasks, "map task", "map tasks");
+    }
+}
+
+void checkObrFile(Report& report, CheckResult& result, const std::vector<Section>& sections) {
+    for (const Section& s : sections) {
+        const int drawable = checkPhotoSection(report, s);
+        if (!s.id || s.duplicate) {
+            continue;
+        }
+        const int topic = topicNumber(s.id->category, s.id->topic);
+        if (mapOnly(topic)) {
+            report.warning(s.headerLine,
+                           sectionName(s) + " is never read: " + topicLabel(topic) + " has map tasks only");
+            continue;
+        }
+        result.pictureTasks[topic] = {drawable, s.headerLine};
+        if (photoOnly(topic) && !s.body.empty()) {
+            countRule(report, s.headerLine, sectionName(s), drawable, "photo task", "photo tasks");
+        }
+    }
+}
+
+// A number field of a results row: decimal, 0..255, written without leading zeros.
+std::optional<int> tabNumber(Report& report, int lineNo, std::string_view text, std::string_view what) {
+    if (!allDigits(text)) {
+        report.error(lineNo, std::string(what) + " " + quote(text) + " is not a number");
+        return std::nullopt;
+    }
+    if (text.size() > 3 || std::stoi(std::string(text)) > 255) {
+        report.error(lineNo, std::string(what) + " " + quote(text) + " does not fit in 0..255");
+        return std::nullopt;
+    }
+    if (text.size() > 1 && text[0] == '0') {
+        report.warning(lineNo, std::string(what) + " " + quote(text) +
+                                   " has a leading zero; the game writes numbers without one");
+    }
+    return std::stoi(std::string(text));
+}
+
+void checkResultsTable(Report& report, const Section& s) {
+    if (!s.body.empty() && s.body.size() != 10) {
+        report.error(s.headerLine, "results table " + quote(s.header) + " has " +
+                                       plural(static_cast<int>(s.body.size()), "row line", "row lines") +
+                                       "; a table has exactly ten");
+    }
+    for (const Line& row : s.body) {
+        if (row.text.empty()) {
+            continue;
+        }
+        std::array<std::size_t, 3> bars{};
+        std::size_t from = 0;
+        int found = 0;
+        for (; found < 3; ++found) {
+            bars[found] = row.text.find('|', from);
+            if (bars[found] == std::string_view::npos) {
+                break;
+            }
+            from = bars[found] + 1;
+        }
+        if (found < 3) {
+            report.error(row.number, "a row is Name|Correct|Wrong|Grade; this one has " + plural(found, "'|'", "'|'s") +
+                                         " instead of 3");
+            continue;
+        }
+        const std::string_view name = row.text.substr(0, bars[0]);
+        if (name.size() > kMaxNameLength) {
+            report.error(row.number, "the name has " + std::to_string(name.size()) + " characters; at most " +
+                                         std::to_string(kMaxNameLength) + " are kept");
+        }
+        tabNumber(report, row.number, row.text.substr(bars[0] + 1, bars[1] - bars[0] - 1), "the number correct");
+        tabNumber(report, row.number, row.text.substr(bars[1] + 1, bars[2] - bars[1] - 1), "the number wrong");
+        const auto grade = tabNumber(report, row.number, row.text.substr(bars[2] + 1), "the grade");
+        if (!grade) {
+            continue;
+        }
+        if (*grade > 5) {
+            report.error(row.number, "grade " + std::to_string(*grade) + ": grades are 1 to 5, and 0 for an empty row");
+        } else if (*grade == 0 && !trimmed(name).empty()) {
+            report.warning(row.number, "grade 0 marks an empty row, but the row has a name");
+        } else if (*grade != 0 && trimmed(name).empty()) {
+            report.warning(row.number, "the row has a grade but no name; the results screen does not show it");
+        }
+    }
+}
+
+void checkTestLength(Report& report, const std::vector<std::string>& lines) {
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        total += lines[i].size() + 2;
+        if (total >= kTestTextLimit) {
+            report.error(static_cast<int>(i) + 1, "test.dat is longer than 65,535 characters (lines counted with "
+                                                  "their CR LF) from this line on: the game cannot find sections "
+                                                  "beyond this point; split or shorten the texts");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool CheckResult::hasErrors() const {
+    return std::any_of(problems.begin(), problems.end(),
+                       [](const Problem& p) { return p.severity == Severity::Error; });
+}
+
+std::string_view topicName(int topic) {
+    static constexpr std::array<std::string_view, 18> kNames = {
+        "Planéta Zem",
+        "Glóbus a mapa",
+        "Fyzickogeografické sféry",
+        "Tichý oceán a Oceánia",
+        "Indický oceán",
+        "Atlantický a Severný ľadový oceán",
+        "Ázia",
+        "Afrika",
+        "Amerika",
+        "Európa",
+        "Austrália a Antarktída",
+        "Obyvateľstvo a sídla",
+        "Svetové hospodárstvo",
+        "Ekológia",
+        "Politické rozdelenie sveta",
+        "Prírodné podmienky a obyvateľstvo",
+        "Hospodárstvo",
+        "Kraje a mestá",
+    };
+    return topic >= 1 && topic <= 18 ? kNames[topic - 1] : std::string_view{};
+}
+
+std::optional<FileType> fileTypeFromPath(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string base = lower(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    const std::size_t dot = base.rfind('.');
+    if (dot == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string stem = base.substr(0, dot);
+    const std::string ext = base.substr(dot);
+    if (ext != ".dat" && ext != ".txt") {
+        return std::nullopt;
+    }
+    FileType type;
+    type.plainText = ext == ".txt";
+    static const std::map<std::string, FileKind, std::less<>> kNames = {
+        {"test", FileKind::Test}, {"spoj", FileKind::Spoj}, {"spr", FileKind::Spr},
+        {"obr", FileKind::Obr},   {"tab", FileKind::Tab},
+    };
+    if (const auto it = kNames.find(stem); it != kNames.end()) {
+        type.kind = it->second;
+        return type;
+    }
+    if (allDigits(stem) && stem.size() <= 2 && stem[0] != '0') {
+        const int topic = std::stoi(stem);
+        if (topic >= 1 && topic <= 18) {
+            type.kind = FileKind::TopicMap;
+            type.topic = topic;
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+CheckResult checkLines(const FileType& type, const std::vector<std::string>& lines) {
+    CheckResult result;
+    Report report(result);
+    const std::vector<Section> sections = splitSections(report, type.kind, lines);
+    switch (type.kind) {
+    case FileKind::Test:
+        checkTestLength(report, lines);
+        for (const Section& s : sections) {
+            checkTestSection(report, s);
+        }
+        break;
+    case FileKind::Spoj:
+        for (const Section& s : sections) {
+            checkSpojSection(report, s);
+        }
+        break;
+    case FileKind::Spr:
+        for (const Section& s : sections) {
+            checkSprSection(report, s);
+        }
+        break;
+    case FileKind::Obr:
+        checkObrFile(report, result, sections);
+        break;
+    case FileKind::Tab:
+        for (const Section& s : sections) {
+            checkResultsTable(report, s);
+        }
+        break;
+    case FileKind::TopicMap:
+        checkMapFile(report, result, type.topic, sections);
+        break;
+    }
+    if (sections.empty() && type.kind != FileKind::Tab) {
+        report.error(0, "the file has no section header");
+    }
+    std::stable_sort(result.problems.begin(), result.problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    return result;
+}
+
+CheckResult checkFileBytes(const FileType& type, std::string_view bytes) {
+    std::vector<Problem> found;
+    std::string text;
+    if (type.plainText) {
+        std::vector<SourceIssue> issues;
+        text = sourceToCp1250(bytes, issues);
+        for (SourceIssue& i : issues) {
+            found.push_back({i.line, i.column, Severity::Error, std::move(i.message)});
+        }
+    } else {
+        text = std::string(bytes);
+        scrambleBytes(text);
+        // A scrambled file has its line ends in the unscrambled text; plain text has them in the raw bytes.
+        const auto breaks = [](std::string_view s) {
+            return std::count_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; });
+        };
+        if (breaks(bytes) > breaks(text)) {
+            CheckResult result;
+            result.problems.push_back({0, 0, Severity::Error,
+                                       "the file is not scrambled (it reads as plain text); make content files "
+                                       "with 'kvorana-content pack'"});
+            return result;
+        }
+        if (const std::size_t zero = text.find('\0'); zero != std::string::npos) {
+            // The line the zero byte stands on: line ends before it, plus one.
+            int line = 1;
+            for (std::size_t i = 0; i < zero; ++i) {
+                if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= zero || text[i + 1] != '\n'))) {
+                    ++line;
+                }
+            }
+            found.push_back({line, 0, Severity::Error, "zero byte: the game ignores the rest of the file from here"});
+        }
+    }
+    const std::vector<std::string> lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const char c : lines[i]) {
+            const auto b = static_cast<unsigned char>(c);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", b);
+            if (b < 0x20 || b == 0x7F) {
+                found.push_back({static_cast<int>(i) + 1, 0, Severity::Warning,
+                                 std::string(b == '\t' ? "tab character" : "control character ") +
+                                     (b == '\t' ? "" : hex) + " in the line: the game shows it as a box or a gap"});
+                break;
+            }
+            if (!type.plainText && tk::cp1250ToCodePoint(b) == 0xFFFD) {
+                found.push_back({static_cast<int>(i) + 1, 0, Severity::Warning,
+                                 std::string("byte ") + hex + " is no Windows-1250 character"});
+                break;
+            }
+        }
+    }
+    CheckResult result = checkLines(type, lines);
+    result.problems.insert(result.problems.begin(), found.begin(), found.end());
+    std::stable_sort(result.problems.begin(), result.problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    return result;
+}
+
+void checkPictureTaskTotals(std::vector<CheckedFile>& files) {
+    for (int topic = 1; topic <= 18; ++topic) {
+        if (photoOnly(topic) || mapOnly(topic)) {
+            continue; // one source only: checked with that file
+        }
+        CheckedFile* photoFile = nullptr;
+        CheckedFile* mapFile = nullptr;
+        for (CheckedFile& f : files) {
+            const bool has = f.result.pictureTasks.count(topic) != 0;
+            if (!photoFile && f.type.kind == FileKind::Obr && has) {
+                photoFile = &f;
+            }
+            if (!mapFile && f.type.kind == FileKind::TopicMap && f.type.topic == topic && has) {
+                mapFile = &f;
+            }
+        }
+        if (!photoFile || !mapFile) {
+            continue;
+        }
+        const PictureTasks photos = photoFile->result.pictureTasks.at(topic);
+        const PictureTasks maps = mapFile->result.pictureTasks.at(topic);
+        const std::size_t slash = mapFile->path.find_last_of('/');
+        const std::string mapName = slash == std::string::npos ? mapFile->path : mapFile->path.substr(slash + 1);
+        CheckResult& target = photoFile->result;
+        const std::size_t before = target.problems.size();
+        Report report(target);
+        countRule(report, photos.line, topicLabel(topic), photos.count + maps.count, "picture task", "picture tasks",
+                  " (" + plural(photos.count, "photo task", "photo tasks") + " here, " +
+                      plural(maps.count, "map task", "map tasks") + " in " + mapName + ")");
+        if (target.problems.size() != before) {
+            std::stable_sort(target.problems.begin(), target.problems.end(),
+                             [](const Problem& a, const Problem& b) { return a.line < b.line; });
+        }
+    }
+}
+
+std::string formatProblem(std::string_view path, const Problem& problem) {
+    std::string out(path);
+    if (problem.line > 0) {
+        out += ":" + std::to_string(problem.line);
+        if (problem.column > 0) {
+            out += ":" + std::to_string(problem.column);
+        }
+    }
+    out += ": ";
+    if (problem.severity == Severity::Warning) {
+        out += "warning: ";
+    }
+    out += problem.message;
+    return out;
+}
+
+} // namespace kvo::content

@@ -1,0 +1,90 @@
+// kvorana-content: the teachers' tool for the content files of Kvorana Orbenik.
+// Commands are rows of one table; a new command needs a row here and its run function.
+#include "Commands.h"
+
+#include <array>
+#include <iostream>
+
+namespace {
+
+using kvo::content::Command;
+
+constexpr std::array kCommands = {
+    Command{"pack", "ZDROJ.txt VÝSTUP.dat",
+            "Prevedie text v UTF-8 do kódovania Windows-1250, ukončí každý riadok znakmi CR LF\n"
+            "a zakóduje ho do tvaru, v ktorom ho číta hra. Znak, ktorý Windows-1250 nemá,\n"
+            "ohlási v tvare súbor:riadok:stĺpec: správa a nezapíše nič. Úvodná značka BOM\n"
+            "sa preskočí.",
+            2, 2, kvo::content::runPack},
+    Command{"unpack", "VSTUP.dat VÝSTUP.txt",
+            "Rozkóduje obsahový súbor hry do textu v UTF-8 s riadkami ukončenými LF.\n"
+            "Namiesto VÝSTUP.txt možno zadať „-“: text sa vypíše na štandardný výstup.",
+            2, 2, kvo::content::runUnpack},
+    Command{"check", "SÚBOR...",
+            "Skontroluje obsahové súbory podľa pravidiel hry. Druh súboru pozná podľa mena\n"
+            "(test, spoj, spr, obr, tab a mapové súbory tém 1 až 18) s príponou .dat\n"
+            "(zakódovaný súbor) alebo .txt (zdrojový text v UTF-8). Chyby vypíše v tvare\n"
+            "súbor:riadok: správa, upozornenia v tvare súbor:riadok: warning: správa.\n"
+            "Pri chybe skončí nenulovým kódom, samotné upozornenia nevadia.\n"
+            "Súbor obr a mapový súbor tej istej témy zadajte spolu: až potom sa dá overiť,\n"
+            "či téma má dosť obrázkových úloh na hru s 20 príkladmi.",
+            1, -1, kvo::content::runCheck},
+};
+
+void printUsage(std::ostream& out, const Command& c) {
+    out << "  kvorana-content " << c.name << " " << c.arguments << "\n";
+}
+
+void printHelp(std::ostream& out) {
+    out << "kvorana-content – nástroj na prípravu obsahových súborov hry Kvorana Orbenik\n\n"
+           "Použitie:\n";
+    for (const Command& c : kCommands) {
+        printUsage(out, c);
+    }
+    out << "  kvorana-content --help\n\nPríkazy:\n";
+    for (const Command& c : kCommands) {
+        out << "  " << c.name << " " << c.arguments << "\n";
+        std::string_view text = c.description;
+        while (!text.empty()) {
+            const std::size_t end = text.find('\n');
+            out << "      " << text.substr(0, end) << "\n";
+            text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        }
+    }
+    out << "  --help\n      Vypíše tento text.\n\n"
+           "Návratový kód: 0 v poriadku, 1 chyba v obsahu alebo v súbore, 2 nesprávne zadaný príkaz.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        printHelp(std::cerr);
+        return kvo::content::kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printHelp(std::cout);
+        return kvo::content::kExitOk;
+    }
+    for (const Command& c : kCommands) {
+        if (args[0] != c.name) {
+            continue;
+        }
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+            std::cout << "Použitie:\n";
+            printUsage(std::cout, c);
+            return kvo::content::kExitOk;
+        }
+        const int n = static_cast<int>(rest.size());
+        if (n < c.minArguments || (c.maxArguments >= 0 && n > c.maxArguments)) {
+            std::cerr << "Nesprávny počet argumentov. Použitie:\n";
+            printUsage(std::cerr, c);
+            return kvo::content::kExitUsage;
+        }
+        return c.run(rest);
+    }
+    std::cerr << "Neznámy príkaz „" << args[0] << "“. Zoznam príkazov vypíše: kvorana-content --help\n";
+    return kvo::content::kExitUsage;
+}
