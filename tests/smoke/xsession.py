@@ -1,0 +1,119 @@
+"""A real X session for smoke tests: Xvfb, the game in a real window, screenshots and mouse clicks.
+
+Every wait polls for a condition and has a deadline; nothing waits a fixed time.
+"""
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+
+KEY = 0xB5  # the content files' scrambling key
+
+
+def scramble(data: bytes) -> bytes:
+    return bytes(b ^ KEY for b in data)
+
+
+def wait_for(what, condition, timeout=20.0, step=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Installation:
+    """A private copy of the demo installation's data with the demo's media."""
+
+    def __init__(self, demo_dir):
+        self.root = tempfile.mkdtemp(prefix="kvorana-smoke-")
+        self.etc = os.path.join(self.root, "etc")
+        self.data = os.path.join(self.root, "data")
+        self.runtime = os.path.join(self.root, "run")
+        os.makedirs(self.etc)
+        os.makedirs(self.runtime, mode=0o700)
+        shutil.copytree(os.path.join(demo_dir, "data"), self.data)
+        media = os.path.join(demo_dir, "media")
+        with open(os.path.join(self.etc, "KVORANA.INI"), "w") as f:
+            f.write("[OBK]\nCD=%s/\nHD=%s/\n" % (media, self.data))
+
+    def write_content(self, name, text: bytes):
+        with open(os.path.join(self.data, name), "wb") as f:
+            f.write(scramble(text))
+
+    def read_content(self, name) -> bytes:
+        with open(os.path.join(self.data, name), "rb") as f:
+            return scramble(f.read())
+
+    def read(self, name) -> bytes:
+        with open(os.path.join(self.data, name), "rb") as f:
+            return f.read()
+
+    def close(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class XServer:
+    def __init__(self, size="640x480x24"):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", size, "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        with os.fdopen(r, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise AssertionError("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
+
+    def run(self, *args, check=True):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True, check=check)
+
+    def windows(self, name):
+        r = self.run("xdotool", "search", "--name", name, check=False)
+        return [w for w in r.stdout.split() if w]
+
+    def pixel(self, window, x, y):
+        """The colour (r, g, b) of one pixel of a window, read through xwd."""
+        raw = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env, capture_output=True,
+                             check=True).stdout
+        f = struct.unpack(">25I", raw[:100])
+        header_size, width, bpp, bytes_per_line, ncolors = f[0], f[4], f[11], f[12], f[19]
+        byte_order = f[7]
+        offset = header_size + ncolors * 12 + y * bytes_per_line + x * (bpp // 8)
+        px = raw[offset:offset + bpp // 8]
+        value = int.from_bytes(px, "little" if byte_order == 0 else "big")
+        return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
+
+    def click(self, window, x, y):
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y))
+        self.run("xdotool", "mousedown", "1")
+        self.run("xdotool", "mouseup", "1")
+
+    def close(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+
+class Game:
+    def __init__(self, xserver, binary, installation, *extra):
+        env = dict(xserver.env, XDG_RUNTIME_DIR=installation.runtime)
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen([binary, "--windowed", "--config-dir", installation.etc, *extra], env=env,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def terminate(self, timeout=20):
+        self.proc.send_signal(signal.SIGTERM)
+        return self.proc.wait(timeout=timeout)
