@@ -1,3 +1,11 @@
+# The rules of the games: plain functions with no toolkit, shared by the program, the tools and the print
+# library (which is a shared object, hence position-independent code).
+file(GLOB KVO_RULES_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/games/*/*Rules.cpp)
+add_library(kvo_rules STATIC ${KVO_RULES_SOURCES})
+target_include_directories(kvo_rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kvo_rules PUBLIC kvo_content)
+set_target_properties(kvo_rules PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
 # The program's units (everything but the entry point), built once and shared by the program and the tests.
 file(GLOB KVO_GAME_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp
@@ -7,10 +15,11 @@ file(GLOB KVO_GAME_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/games/*/*.cpp)
 list(REMOVE_ITEM KVO_GAME_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/ContentText.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/ContentText.cpp
+    ${KVO_RULES_SOURCES})
 add_library(kvo_game STATIC ${KVO_GAME_SOURCES})
 target_include_directories(kvo_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kvo_game PUBLIC tk_core kvo_content PRIVATE PkgConfig::INIH ${CMAKE_DL_LIBS})
+target_link_libraries(kvo_game PUBLIC tk_core kvo_content kvo_rules PRIVATE PkgConfig::INIH ${CMAKE_DL_LIBS})
 
 add_executable(kvorana app/main.cpp)
 target_link_libraries(kvorana PRIVATE kvo_game tk_sdl)

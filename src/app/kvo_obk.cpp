@@ -5,6 +5,8 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/Files.h"
 #include "toolkit/Form.h"
+#include "screens/USelect.h"
+#include "screens/USetup.h"
 #include "ui/UHelp.h"
 #include "ui/UHint.h"
 
@@ -191,6 +193,10 @@ bool Program::Startup() {
 void Program::CreateScreens() {
     // Each screen is made, then loads its pictures; a failure goes to the error handler and the next
     // screen is still made.
+    wndSelect = new TwndSelect(app);
+    app.guarded([] { wndSelect->FormCreate(); });
+    wndSetup = new TwndSetup(app);
+    app.guarded([] { wndSetup->FormCreate(); });
     wndHint = new TwndHint(app);
     app.guarded([] { wndHint->FormCreate(); });
 }
@@ -198,6 +204,10 @@ void Program::CreateScreens() {
 void Program::DestroyScreens() {
     delete wndHint;
     wndHint = nullptr;
+    delete wndSetup;
+    wndSetup = nullptr;
+    delete wndSelect;
+    wndSelect = nullptr;
     delete wndHelp;
     wndHelp = nullptr;
     delete Podklad;
@@ -205,7 +215,7 @@ void Program::DestroyScreens() {
 }
 
 void Program::Run() {
-    app.setMainForm(nullptr);
+    app.setMainForm(wndSelect);
     app.run();
 }
 

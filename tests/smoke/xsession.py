@@ -94,6 +94,31 @@ class XServer:
         value = int.from_bytes(px, "little" if byte_order == 0 else "big")
         return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
 
+    def screenshot(self, window, path):
+        """Writes the window's picture as a PNG file (for people to look at)."""
+        import zlib
+        raw = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env, capture_output=True,
+                             check=True).stdout
+        f = struct.unpack(">25I", raw[:100])
+        header_size, width, height, bpp, bytes_per_line, ncolors = f[0], f[4], f[5], f[11], f[12], f[19]
+        big = f[7] != 0
+        base = header_size + ncolors * 12
+        rows = []
+        for y in range(height):
+            row = bytearray(b"\0")
+            line = raw[base + y * bytes_per_line: base + (y + 1) * bytes_per_line]
+            for x in range(width):
+                v = int.from_bytes(line[x * bpp // 8:(x + 1) * bpp // 8], "big" if big else "little")
+                row += bytes(((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF))
+            rows.append(bytes(row))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                      chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
+
     def click(self, window, x, y):
         self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y))
         self.run("xdotool", "mousedown", "1")

@@ -1,0 +1,48 @@
+// The topic selection screen, the program's main window: five groups on the left, the topics of the chosen
+// group on the right, a quit button and a header that opens the authors page.
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
+#include "ui/ExtImage.h"
+#include "ui/ImageButton.h"
+
+#include <array>
+#include <vector>
+
+namespace kvo {
+
+class TwndSelect : public tk::Form {
+public:
+    explicit TwndSelect(tk::Application& app);
+    /// Loads the screen's pictures (throws tk::FileOpenError).
+    void FormCreate();
+
+    void TypClick(int group);
+    void HraClick(int button);
+    void ibKonecClick();
+    bool FormCloseQuery();
+    void imgZahlaviClick();
+
+    tk::Image Pozadi; ///< shows BackgroundBitmap over the whole window
+    TImageButton ibKonec;
+    tk::Image imgZahlavi;
+    TExtImage Typ1, Typ2, Typ3, Typ4, Typ5;
+    TImageButton Hra1, Hra2, Hra3, Hra4, Hra5, Hra6;
+    tk::ImageList imglstTyp{300, 53};
+
+    tk::Bitmap BackgroundBitmap;
+    std::array<TExtImage*, 5> GroupButtons{};
+    std::array<TImageButton*, 6> TopicButtons{};
+    std::vector<tk::Bitmap> TopicPictures; ///< 2(t-1): normal, 2(t-1)+1: hover picture of topic t
+};
+
+extern TwndSelect* wndSelect;
+
+/// The first topic number of each group minus one: groups 1..5 start after 0, 3, 6, 11, 15.
+int TopicOffset(int group);
+/// How many topics group 1..5 holds: 3, 3, 5, 4, 3.
+int TopicsInGroup(int group);
+
+} // namespace kvo
