@@ -214,8 +214,15 @@ void Program::DestroyScreens() {
     Podklad = nullptr;
 }
 
-void Program::Run() {
+void Program::ShowMainWindow() {
     app.setMainForm(wndSelect);
+    if (wndSelect && !app.terminated()) {
+        wndSelect->showForm();
+    }
+}
+
+void Program::Run() {
+    ShowMainWindow();
     app.run();
 }
 

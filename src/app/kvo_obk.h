@@ -63,7 +63,9 @@ public:
 
     /// The start-up sequence up to the message loop. False when the program must end (the reason has been shown).
     bool Startup();
-    /// The message loop, until the pupil quits or the program is asked to end.
+    /// Makes the topic selection screen the main window and shows it.
+    void ShowMainWindow();
+    /// Shows the main window and runs the message loop, until the pupil quits or the program is asked to end.
     void Run();
     /// Writes the results store (when the content was loaded) and releases the windows.
     void Shutdown();

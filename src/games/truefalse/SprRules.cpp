@@ -1,0 +1,34 @@
+#include "games/truefalse/SprRules.h"
+
+#include "games/matching/SpojRules.h"
+
+namespace kvo {
+
+TTvrdenie ParseStatement(std::string_view line) {
+    TTvrdenie s;
+    s.IsTrue = !line.empty() && line.front() == '1';
+    s.StatementText = line.size() > 2 ? std::string(line.substr(2)) : std::string();
+    return s;
+}
+
+bool IsStatementLine(std::string_view line) { return !line.empty() && line.front() >= '0' && line.front() <= '9'; }
+
+std::optional<std::vector<TTvrdenie>> DrawStatements(const std::vector<std::string>& section, int count,
+                                                     const std::set<int>& excluded, std::mt19937& rng,
+                                                     std::vector<int>* drawnLines) {
+    const auto lines = DrawWorkingLines(section, count, excluded, rng, IsStatementLine);
+    if (!lines) {
+        return std::nullopt;
+    }
+    std::vector<TTvrdenie> statements;
+    statements.reserve(lines->size());
+    for (int r : *lines) {
+        statements.push_back(ParseStatement(section[static_cast<std::size_t>(r)]));
+    }
+    if (drawnLines) {
+        *drawnLines = *lines;
+    }
+    return statements;
+}
+
+} // namespace kvo

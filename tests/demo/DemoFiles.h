@@ -1,0 +1,58 @@
+// Helpers of the demo installation tests: temporary folders, whole files, a reader of 24-bit bitmaps, and one
+// installation generated for the whole test program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace demotest {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder under the system's temporary folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// The bytes of a file; nothing when it cannot be read.
+std::optional<std::string> readFile(const fs::path& path);
+/// Writes bytes to a file, replacing it.
+void writeFile(const fs::path& path, const std::string& bytes);
+
+/// A decoded 24-bit Windows bitmap.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb; ///< 0xRRGGBB, top row first
+
+    std::uint32_t at(int x, int y) const { return rgb[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    /// Relative luminance 0..1 of a pixel.
+    double luminance(int x, int y) const;
+};
+
+/// Decodes a file as an uncompressed, bottom-up 24-bit bitmap with the 40-byte header; `error` says what is
+/// wrong when it is not one.
+std::optional<Bitmap> decodeBmp24(const std::string& bytes, std::string& error);
+
+/// A bitmap read from the shared installation's media folder ("BMP/select/bckg.bmp"); fails the test when it
+/// cannot be read.
+const Bitmap& mediaBitmap(const std::string& relative);
+
+/// The installation generated once for the whole test program (without content sources).
+const fs::path& sharedInstallation();
+
+/// Every regular file below a folder, by path relative to it.
+std::vector<std::string> filesBelow(const fs::path& root);
+
+} // namespace demotest
