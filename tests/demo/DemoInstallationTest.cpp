@@ -36,10 +36,9 @@ std::vector<ExpectedPicture> expectedPictures() {
     auto add = [&list](const std::string& path, int w, int h) { list.push_back({path, w, h}); };
     // Full-screen pictures: the title page, the help pages and every screen's background.
     for (const char* p : {"BMP/title.bmp", "BMP/help/setup.bmp", "BMP/help/autori.bmp", "BMP/help/1.bmp",
-                          "BMP/help/2.bmp", "BMP/help/3.bmp", "BMP/help/4.bmp", "BMP/select/bckg.bmp",
-                          "BMP/1bck_q.bmp", "BMP/sum_5.bmp", "BMP/sum_10.bmp", "BMP/sum_15.bmp", "BMP/sum_20.bmp",
-                          "BMP/table.bmp", "BMP/2bck_10.bmp", "BMP/2bck_5.bmp", "BMP/3bck.bmp", "BMP/4bck.bmp",
-                          "BMP/foto.bmp"}) {
+                          "BMP/help/2.bmp", "BMP/help/3.bmp", "BMP/help/4.bmp", "BMP/select/bckg.bmp", "BMP/1bck_q.bmp",
+                          "BMP/sum_5.bmp", "BMP/sum_10.bmp", "BMP/sum_15.bmp", "BMP/sum_20.bmp", "BMP/table.bmp",
+                          "BMP/2bck_10.bmp", "BMP/2bck_5.bmp", "BMP/3bck.bmp", "BMP/4bck.bmp", "BMP/foto.bmp"}) {
         add(p, 640, 480);
     }
     for (int t = 1; t <= 18; ++t) {
@@ -50,8 +49,8 @@ std::vector<ExpectedPicture> expectedPictures() {
         add(std::string(stem) + "_0.bmp", 91, 75);
         add(std::string(stem) + "_1.bmp", 91, 75);
     }
-    for (const char* p : {"BMP/select/mkone.bmp", "BMP/select/mkoneh.bmp", "BMP/setup/mzpet.bmp",
-                          "BMP/setup/mzpeth.bmp"}) {
+    for (const char* p :
+         {"BMP/select/mkone.bmp", "BMP/select/mkoneh.bmp", "BMP/setup/mzpet.bmp", "BMP/setup/mzpeth.bmp"}) {
         add(p, 91, 75);
     }
     // The topic selection: groups 300x53 (the image list's size); topics 300 wide, sizing themselves.
@@ -82,8 +81,8 @@ std::vector<ExpectedPicture> expectedPictures() {
         add(numbered("BMP/setup/%d_0.bmp", k), 152, 70);
         add(numbered("BMP/setup/%d_1.bmp", k), 152, 70);
     }
-    for (const char* p : {"BMP/setup/sampl_t.bmp", "BMP/setup/sampl_s.bmp", "BMP/setup/sampl_r.bmp",
-                          "BMP/setup/sampl_o.bmp"}) {
+    for (const char* p :
+         {"BMP/setup/sampl_t.bmp", "BMP/setup/sampl_s.bmp", "BMP/setup/sampl_r.bmp", "BMP/setup/sampl_o.bmp"}) {
         add(p, 0, 0);
     }
     // Marks, true/false answers, the cover and the hint bubble.
@@ -196,7 +195,7 @@ TEST(DemoInstallation, SamplesFitTheSetupScreenWithoutCoveringItsControls) {
     // The preview takes the sample's own size at the kind's place; it must stay on the screen and off the
     // other controls of the setup screen.
     const Box controls[] = {
-        {5, 5, 539, 75},    {546, 5, 91, 75},   {311, 248, 152, 72}, {464, 248, 152, 72}, {464, 321, 152, 72},
+        {5, 5, 539, 75},     {546, 5, 91, 75},   {311, 248, 152, 72}, {464, 248, 152, 72}, {464, 321, 152, 72},
         {311, 321, 152, 72}, {134, 259, 43, 29}, {210, 299, 43, 29},  {209, 376, 43, 29},  {134, 415, 43, 29},
         {107, 299, 95, 100}, {24, 457, 96, 23},  {526, 457, 94, 23},  {399, 419, 193, 20},
     };
@@ -500,7 +499,8 @@ TEST(DemoInstallation, PacksTheContentSourcesIntoScrambledWindows1250) {
         const char* file;
         std::string plain; // Windows-1250, every line ended by CR LF
     } cases[] = {
-        {"test.dat", "[1-1]\r\nKo\xbeko je hod\xedn?\r\n\x9atyri\r\np\xe4\x9d\r\n\x9a" "es\x9d\r\n"},
+        {"test.dat", "[1-1]\r\nKo\xbeko je hod\xedn?\r\n\x9atyri\r\np\xe4\x9d\r\n\x9a"
+                     "es\x9d\r\n"},
         {"spr.dat", "[5-1]\r\n1 \x8eilina je krajsk\xe9 mesto.\r\n"},
         {"7.dat", "[1]\r\nW\r\nazia\r\nN\xe1jdi na mape\r\n"},
         {"spoj.dat", ""}, // no source: an empty file

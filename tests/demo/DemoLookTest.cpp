@@ -22,14 +22,14 @@ struct Placement {
     std::string background;
     int x;
     int y;
-    int frame = -1;      // a frame of a strip, or -1 for the whole picture
+    int frame = -1; // a frame of a strip, or -1 for the whole picture
     int frameWidth = 0;
 };
 
 std::vector<Placement> placements() {
     std::vector<Placement> list;
     const char* gameScreens[] = {"BMP/1bck_q.bmp", "BMP/sum_10.bmp", "BMP/sum_20.bmp", "BMP/2bck_10.bmp",
-                                 "BMP/2bck_5.bmp", "BMP/3bck.bmp", "BMP/4bck.bmp"};
+                                 "BMP/2bck_5.bmp", "BMP/3bck.bmp",   "BMP/4bck.bmp"};
     // The header buttons and the title strips on every game screen (and the table, which gets a strip copied).
     for (const char* bg : gameScreens) {
         for (int hover = 0; hover <= 1; ++hover) {
@@ -93,8 +93,8 @@ std::vector<Placement> placements() {
         list.push_back({"BMP/setup/tisk1.bmp", bg, 24, 457});
     }
     // The continue button's corner on the game screens that have one.
-    for (const char* bg : {"BMP/sum_5.bmp", "BMP/sum_15.bmp", "BMP/2bck_10.bmp", "BMP/3bck.bmp", "BMP/4bck.bmp",
-                           "BMP/foto.bmp"}) {
+    for (const char* bg :
+         {"BMP/sum_5.bmp", "BMP/sum_15.bmp", "BMP/2bck_10.bmp", "BMP/3bck.bmp", "BMP/4bck.bmp", "BMP/foto.bmp"}) {
         list.push_back({"BMP/setup/pokracuj.bmp", bg, 526, 457, 22, 94});
         list.push_back({"BMP/setup/pokracuj.bmp", bg, 526, 457, 0, 94});
     }
@@ -246,8 +246,8 @@ TEST(DemoLook, PicturesThatShowDifferentThingsDiffer) {
         setups.push_back(n("BMP/setup/bckg%d.bmp", t));
     }
     groups.push_back(setups);
-    groups.push_back({"BMP/help/setup.bmp", "BMP/help/autori.bmp", "BMP/help/1.bmp", "BMP/help/2.bmp",
-                      "BMP/help/3.bmp", "BMP/help/4.bmp", "BMP/title.bmp"});
+    groups.push_back({"BMP/help/setup.bmp", "BMP/help/autori.bmp", "BMP/help/1.bmp", "BMP/help/2.bmp", "BMP/help/3.bmp",
+                      "BMP/help/4.bmp", "BMP/title.bmp"});
     groups.push_back({"BMP/sum_5.bmp", "BMP/sum_10.bmp", "BMP/sum_15.bmp", "BMP/sum_20.bmp"});
     groups.push_back({"BMP/2bck_5.bmp", "BMP/2bck_10.bmp"});
     groups.push_back({"BMP/q_ok.bmp", "BMP/q_ko.bmp", "BMP/4_yes.bmp"});

@@ -125,7 +125,7 @@ void drawTableBackground(Canvas& c) {
         if (i <= 3) {
             // Gold, silver and bronze beside the first three places.
             const Rgb medal[] = {Rgb::hex(0xE8B923), Rgb::hex(0xB4BCC6), Rgb::hex(0xC98A4B)};
-            c.disc(26, y + 14, 6.5, medal[i - 1], medal[i - 1].darker(0.25), 1);
+            c.disc(23, y + 14, 6.5, medal[i - 1], medal[i - 1].darker(0.25), 1);
         }
     }
 }

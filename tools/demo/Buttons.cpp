@@ -50,15 +50,16 @@ void drawPill(Canvas& c, Pill kind, double width, bool available, bool onWhite) 
     }
 }
 
-// Frame f of a roll-in: the button slides in from the right edge of its place and settles, slowing down.
+// Frame f of a roll-in: the button slides in from the right edge of its place and settles, slowing down. The
+// positions are not rounded, so that even the last small steps show.
 void drawRollStrip(Canvas& c, Pill kind, double frameWidth, const Backdrop& backdrop, double screenX, bool onWhite) {
     for (int f = 0; f < kRollFrames; ++f) {
         c.clip({f * frameWidth, 0, frameWidth, double(kRollHeight)});
         cairo_translate(c.cr(), f * frameWidth, 0);
         paintBackdropAt(c, backdrop, screenX, kRollY);
         const double t = double(f + 1) / kRollFrames;
-        const double eased = 1 - std::pow(1 - t, 3);
-        cairo_translate(c.cr(), std::round((1 - eased) * frameWidth), 0);
+        const double eased = 1 - (1 - t) * (1 - t);
+        cairo_translate(c.cr(), (1 - eased) * frameWidth, 0);
         drawPill(c, kind, frameWidth, true, onWhite);
         c.restore();
     }

@@ -2,6 +2,8 @@
 #include "Assets.h"
 #include "Theme.h"
 
+#include <vector>
+
 namespace kvo::demo {
 
 namespace {
@@ -9,79 +11,101 @@ namespace {
 constexpr Rgb kOutline = Rgb::hex(0x000000);
 constexpr Rgb kFace = Rgb::hex(0xFFFFFF);
 
-// The classic arrow with its tip at (1, 1).
-void arrowPath(cairo_t* cr) {
+// Pointers are drawn crisp, as pointers are: the shapes are filled without anti-aliasing, and every pixel just
+// outside them becomes the black outline.
+void outlineShapes(Canvas& c) {
+    cairo_surface_flush(c.surface());
+    unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    const int w = c.width();
+    const int h = c.height();
+    auto at = [&](int x, int y) -> std::uint32_t& {
+        return *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4);
+    };
+    std::vector<bool> inside(std::size_t(w * h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            inside[std::size_t(y * w + x)] = (at(x, y) >> 24) != 0;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (inside[std::size_t(y * w + x)]) {
+                continue;
+            }
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy) {
+                for (int dx = -1; dx <= 1 && !edge; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    edge = nx >= 0 && ny >= 0 && nx < w && ny < h && inside[std::size_t(ny * w + nx)];
+                }
+            }
+            if (edge) {
+                at(x, y) = 0xFF000000u;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(c.surface());
+}
+
+// The classic arrow; its outline's tip is the pixel (0, 0).
+void arrowShape(Canvas& c) {
+    cairo_t* cr = c.cr();
     cairo_move_to(cr, 1, 1);
-    cairo_line_to(cr, 1, 22);
-    cairo_line_to(cr, 6, 17.5);
-    cairo_line_to(cr, 10, 26);
-    cairo_line_to(cr, 13.5, 24.5);
-    cairo_line_to(cr, 9.8, 16.2);
-    cairo_line_to(cr, 16.5, 16.2);
+    cairo_line_to(cr, 1, 19);
+    cairo_line_to(cr, 5.5, 14.5);
+    cairo_line_to(cr, 8.6, 21.6);
+    cairo_line_to(cr, 11.4, 20.4);
+    cairo_line_to(cr, 8.4, 13.6);
+    cairo_line_to(cr, 14.4, 13.6);
     cairo_close_path(cr);
+    c.setColor(kFace);
+    cairo_fill(cr);
 }
 
 void drawArrow(Canvas& c) {
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, 0.5, 0.5);
-    arrowPath(cr);
-    c.setColor(kFace);
-    cairo_fill_preserve(cr);
-    c.setColor(kOutline);
-    cairo_set_line_width(cr, 1.2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_NONE);
+    arrowShape(c);
+    outlineShapes(c);
 }
 
-// A pointing hand: the index finger up, its tip at (11, 1).
-void handShapes(Canvas& c) {
-    c.roundedPath({8.5, 1, 5.5, 17}, 2.75);  // index finger
-    c.roundedPath({13.5, 9, 5, 10}, 2.5);    // middle finger
-    c.roundedPath({18, 10, 5, 9}, 2.5);      // ring finger
-    c.roundedPath({22.5, 12, 4.5, 8}, 2.25); // little finger
-    c.roundedPath({8.5, 14, 18.5, 16}, 5);   // palm
-    cairo_t* cr = c.cr();
-    cairo_move_to(cr, 9.5, 22); // thumb
-    cairo_line_to(cr, 3.5, 16.5);
-    cairo_curve_to(cr, 1.5, 14.5, 4, 11.5, 6, 13.5);
-    cairo_line_to(cr, 10, 17);
-    cairo_close_path(cr);
-}
-
+// A pointing hand: the index finger up, the outline's top at (11, 0).
 void drawHand(Canvas& c) {
     cairo_t* cr = c.cr();
-    // The outline is the union of the shapes drawn a little larger in black; the face goes over it.
-    handShapes(c);
-    c.setColor(kOutline);
-    cairo_set_line_width(cr, 2.4);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-    handShapes(c);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     c.setColor(kFace);
+    c.roundedPath({8, 1, 6, 16}, 3);    // index finger
+    c.roundedPath({13, 8, 5, 10}, 2.5); // middle finger
+    c.roundedPath({17, 9, 5, 9}, 2.5);  // ring finger
+    c.roundedPath({21, 11, 5, 8}, 2.5); // little finger
+    c.roundedPath({8, 14, 18, 12}, 4);  // palm
     cairo_fill(cr);
-    // The creases between the fingers.
-    c.setColor(kOutline, 0.8);
-    cairo_set_line_width(cr, 1);
-    for (double x : {14.0, 18.5, 23.0}) {
-        cairo_move_to(cr, x, 14);
-        cairo_line_to(cr, x, 18);
+    cairo_move_to(cr, 10, 22); // thumb
+    cairo_line_to(cr, 3, 15);
+    cairo_curve_to(cr, 1.5, 13, 4.5, 11, 6.5, 13);
+    cairo_line_to(cr, 10, 16);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    outlineShapes(c);
+    // The gaps between the fingers.
+    for (double x : {13.0, 17.0, 21.0}) {
+        c.fillRect({x, 14, 1, 4}, kOutline);
     }
-    cairo_stroke(cr);
 }
 
 void drawHelp(Canvas& c) {
-    drawArrow(c);
-    c.disc(22, 10, 8.5, kOutline);
-    c.disc(22, 10, 7.3, theme::kChosen);
+    cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_NONE);
+    arrowShape(c);
+    c.disc(22.5, 9.5, 8, theme::kChosen);
+    outlineShapes(c);
+    cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_GRAY);
     TextStyle s;
     s.px = 13;
     s.bold = true;
     s.color = kOutline;
     s.wrap = false;
-    c.text({14, 2, 16, 16}, "?", s);
+    c.text({14.5, 1.5, 16, 16}, "?", s);
 }
 
 void put16(std::string& out, std::uint16_t v) {
@@ -99,9 +123,9 @@ void put32(std::string& out, std::uint32_t v) {
 
 std::vector<Pointer> pointers() {
     return {
-        {"arrow.cur", 1, 1, drawArrow},
-        {"hand.cur", 11, 1, drawHand},
-        {"help.cur", 1, 1, drawHelp},
+        {"arrow.cur", 0, 0, drawArrow},
+        {"hand.cur", 11, 0, drawHand},
+        {"help.cur", 0, 0, drawHelp},
     };
 }
 
