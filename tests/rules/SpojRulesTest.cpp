@@ -49,7 +49,7 @@ TEST_P(SplitPairTest, QuestionBeforeTheFirstBarAnswerAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, SplitPairTest,
                          testing::Values(SplitCase{"Praha|Česko", "Praha", "Česko"},
-                                         SplitCase{"a|b|c", "a", "b|c"},              // further bars: the answer's
+                                         SplitCase{"a|b|c", "a", "b|c"}, // further bars: the answer's
                                          SplitCase{"bez zvislej čiary", "", "bez zvislej čiary"}, // no bar
                                          SplitCase{"|len odpoveď", "", "len odpoveď"},
                                          SplitCase{"len otázka|", "len otázka", ""},
@@ -144,11 +144,11 @@ TEST_P(SpojTooFew, EndsWithNothingAndLeavesTheGeneratorAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, SpojTooFew,
-    testing::Values(TooFewCase{"empty section", {}, {}, 1},
-                    TooFewCase{"four lines for five", pairSection(4), {}, 5},
+    testing::Values(TooFewCase{"empty section", {}, {}, 1}, TooFewCase{"four lines for five", pairSection(4), {}, 5},
                     TooFewCase{"hash lines do not count", {"#a|b", "c|d", "#e|f", "g|h", "i|j", "k|l"}, {}, 5},
                     TooFewCase{"empty lines do not count", {"a|b", "", "c|d", "", "e|f"}, {}, 4},
-                    TooFewCase{"excluded lines do not count", pairSection(20), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10}));
+                    TooFewCase{
+                        "excluded lines do not count", pairSection(20), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10}));
 
 TEST(SpojDraw, EveryDrawableLineHasTheSameChance) {
     auto section = pairSection(8);

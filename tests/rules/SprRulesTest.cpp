@@ -25,16 +25,15 @@ TEST_P(ParseStatementTest, TruthDigitSeparatorAndText) {
     EXPECT_EQ(s.StatementText, c.text) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ParseStatementTest,
-                         testing::Values(StatementCase{"1 Dunaj tečie cez Bratislavu.", true, "Dunaj tečie cez Bratislavu."},
-                                         StatementCase{"0 Zem je plochá.", false, "Zem je plochá."},
-                                         StatementCase{"2 Iná číslica je nepravda.", false, "Iná číslica je nepravda."},
-                                         StatementCase{"9|oddeľovač sa nečíta", false, "oddeľovač sa nečíta"},
-                                         StatementCase{"1;  medzery ostanú ", true, "  medzery ostanú "},
-                                         StatementCase{"11 druhý znak je oddeľovač", true, " druhý znak je oddeľovač"},
-                                         StatementCase{"1", true, ""},
-                                         StatementCase{"1 ", true, ""},
-                                         StatementCase{"0", false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseStatementTest,
+    testing::Values(StatementCase{"1 Dunaj tečie cez Bratislavu.", true, "Dunaj tečie cez Bratislavu."},
+                    StatementCase{"0 Zem je plochá.", false, "Zem je plochá."},
+                    StatementCase{"2 Iná číslica je nepravda.", false, "Iná číslica je nepravda."},
+                    StatementCase{"9|oddeľovač sa nečíta", false, "oddeľovač sa nečíta"},
+                    StatementCase{"1;  medzery ostanú ", true, "  medzery ostanú "},
+                    StatementCase{"11 druhý znak je oddeľovač", true, " druhý znak je oddeľovač"},
+                    StatementCase{"1", true, ""}, StatementCase{"1 ", true, ""}, StatementCase{"0", false, ""}));
 
 TEST(SprLines, OnlyLinesBeginningWithADigitAreStatements) {
     EXPECT_TRUE(kvo::IsStatementLine("1 a"));

@@ -8,8 +8,7 @@ namespace {
 
 // A line the draw may take now: a "#" in front is what marks both the lines kept out by the content and the
 // lines already drawn on this page, whatever else `accept` asks of a line.
-bool candidate(const std::string& line, int number, const std::set<int>& excluded,
-               bool (*accept)(std::string_view)) {
+bool candidate(const std::string& line, int number, const std::set<int>& excluded, bool (*accept)(std::string_view)) {
     return !line.empty() && line.front() != '#' && accept(line) && !excluded.contains(number);
 }
 
@@ -23,7 +22,9 @@ TOtazka SplitPair(std::string_view line) {
     return {std::string(line.substr(0, bar)), std::string(line.substr(bar + 1))};
 }
 
-bool IsDrawableLine(std::string_view line) { return !line.empty() && line.front() != '#'; }
+bool IsDrawableLine(std::string_view line) {
+    return !line.empty() && line.front() != '#';
+}
 
 int CountDrawableLines(const std::vector<std::string>& section, const std::set<int>& excluded,
                        bool (*accept)(std::string_view)) {

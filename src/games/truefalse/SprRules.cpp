@@ -11,7 +11,9 @@ TTvrdenie ParseStatement(std::string_view line) {
     return s;
 }
 
-bool IsStatementLine(std::string_view line) { return !line.empty() && line.front() >= '0' && line.front() <= '9'; }
+bool IsStatementLine(std::string_view line) {
+    return !line.empty() && line.front() >= '0' && line.front() <= '9';
+}
 
 std::optional<std::vector<TTvrdenie>> DrawStatements(const std::vector<std::string>& section, int count,
                                                      const std::set<int>& excluded, std::mt19937& rng,
