@@ -110,32 +110,27 @@ std::vector<ExpectedPicture> expectedPictures() {
     return list;
 }
 
-class PictureFile : public ::testing::TestWithParam<ExpectedPicture> {};
-
-TEST_P(PictureFile, IsA24BitBitmapOfItsSize) {
-    const ExpectedPicture& e = GetParam();
-    const auto bytes = readFile(sharedInstallation() / "media" / e.path);
-    ASSERT_TRUE(bytes) << e.path << " is missing";
-    std::string error;
-    const auto bmp = decodeBmp24(*bytes, error);
-    ASSERT_TRUE(bmp) << e.path << ": " << error;
-    if (e.width) {
-        EXPECT_EQ(bmp->width, e.width) << e.path;
-    }
-    if (e.height) {
-        EXPECT_EQ(bmp->height, e.height) << e.path;
+TEST(DemoInstallation, EveryPictureIsA24BitBitmapOfItsSize) {
+    for (const ExpectedPicture& e : expectedPictures()) {
+        const auto bytes = readFile(sharedInstallation() / "media" / e.path);
+        if (!bytes) {
+            ADD_FAILURE() << e.path << " is missing";
+            continue;
+        }
+        std::string error;
+        const auto bmp = decodeBmp24(*bytes, error);
+        if (!bmp) {
+            ADD_FAILURE() << e.path << ": " << error;
+            continue;
+        }
+        if (e.width) {
+            EXPECT_EQ(bmp->width, e.width) << e.path;
+        }
+        if (e.height) {
+            EXPECT_EQ(bmp->height, e.height) << e.path;
+        }
     }
 }
-
-std::string testName(const ::testing::TestParamInfo<ExpectedPicture>& info) {
-    std::string name;
-    for (char ch : info.param.path) {
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(expectedPictures()), testName);
 
 TEST(DemoInstallation, WritesEachMediaFileOnceWhateverTheCase) {
     // The program looks files up without regard to case: two names that differ only in case would be one file.
