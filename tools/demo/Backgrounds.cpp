@@ -97,7 +97,7 @@ void drawReviewBackground(Canvas& c, int count) {
             rowPlate(c, {x, y, 262, 30}, row % 2 == 0);
         }
     }
-    footerGuidance(c, "Keď si hotový, stlač Vyhodnoť. Červená značka ukáže správnu odpoveď.");
+    footerGuidance(c, "Nakoniec stlač Vyhodnoť. Červená značka ukáže správnu odpoveď.");
 }
 
 void drawTableBackground(Canvas& c) {
@@ -153,7 +153,7 @@ void drawTrueFalseBackground(Canvas& c) {
     for (int i = 1; i <= 10; ++i) {
         rowPlate(c, {12, 101.0 + 36 * (i - 1), 530, 32}, i % 2 == 0);
     }
-    footerGuidance(c, "Keď máš všetky tvrdenia, stlač Vyhodnoť.");
+    footerGuidance(c, "Keď rozhodneš o všetkých tvrdeniach, stlač Vyhodnoť.");
 }
 
 void drawPictureListBackground(Canvas& c) {

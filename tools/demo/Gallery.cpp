@@ -446,6 +446,23 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
         p.putFrame("BMP/setup/tiskni.bmp", 22, 96, 400, 340);
         p.putEnlarged("BMP/setup/tisk1.bmp", 300, 380, 3);
     });
+    emit("buttons", "Tlačidlá v hlavičke zväčšené o polovicu: v pokoji a pod myšou", [](Preview& p) {
+        p.canvas().fill(theme::kScreen);
+        const char* names[] = {"BMP/check_0", "BMP/check_1", "BMP/new_0",  "BMP/new_1",        "BMP/tab_0",
+                               "BMP/tab_1",   "BMP/back_0",  "BMP/back_1", "BMP/select/mkone", "BMP/select/mkoneh"};
+        for (int i = 0; i < 10; ++i) {
+            p.putEnlarged(std::string(names[i]) + ".bmp", 8 + (i % 4) * 156, 8 + (i / 4) * 120, 1.5);
+        }
+    });
+    emit("strips", "Titulky tém: najdlhšie názvy vo všetkých štyroch druhoch hry", [](Preview& p) {
+        p.canvas().fill(theme::kScreen);
+        const int strips[][2] = {{1, 6},  {2, 16}, {3, 3}, {4, 11}, {1, 15}, {2, 12},
+                                 {3, 13}, {4, 4},  {1, 7}, {2, 18}, {3, 1},  {4, 14}};
+        for (int i = 0; i < 12; ++i) {
+            p.put("BMP/" + std::to_string(strips[i][0]) + "bck" + std::to_string(strips[i][1]) + ".bmp", (i % 2) * 320,
+                  (i / 2) * 80);
+        }
+    });
     emit("help_title", "Úvodná stránka", [](Preview& p) { p.put("BMP/title.bmp", 0, 0); });
     return written;
 }

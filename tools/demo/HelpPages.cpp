@@ -131,7 +131,7 @@ HelpPage setupPage() {
             kChosen.darker(0.1),
             {
                 "Do bieleho poľa napíš svoje <b>meno</b>. Pod ním sa tvoj výsledok zapíše do tabuľky.",
-                "Vyber <b>počet príkladov</b>: 5, 10, 15 alebo 20. Ručička ukáže, čo si vybral.",
+                "Vyber <b>počet príkladov</b>: 5, 10, 15 alebo 20. Ručička ukáže tvoju voľbu.",
                 "Vyber <b>druh hry</b>: Test, Spájačky, Správnosť alebo Obrázkové úlohy. Hore uvidíš ukážku.",
                 "Keď je všetko vybrané, objaví sa tlačidlo <b>Pokračuj</b>. Stlač ho a hra sa začne.",
                 "Tlačidlo <b>Tlač</b> vytlačí príklady na papier (obrázkové úlohy sa netlačia). "
@@ -155,6 +155,7 @@ HelpPage testPage() {
                 "Tlačidlo <b>Pokračuj</b> zapíše tvoj výsledok do tabuľky najlepších.",
             },
             {
+                {Icon::Check, "Vyhodnoť", "kontrola na konci testu"},
                 {Icon::New, "Nové", "nový test s inými otázkami"},
                 {Icon::Table, "Tabuľka", "najlepšie výsledky"},
                 {Icon::Back, "Späť", "koniec hry bez zápisu"},

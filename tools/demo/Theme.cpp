@@ -144,25 +144,31 @@ void arrowLeft(Canvas& c, Rgb color) {
 void circularArrow(Canvas& c, Rgb color) {
     cairo_t* cr = c.cr();
     c.setColor(color);
+    // Most of a circle, open at the top right, with an arrow head at its end: "once more, anew".
+    const double cx = 48;
+    const double cy = 54;
+    const double r = 31;
+    const double a0 = -0.5 * kPi + 0.45;
+    const double a1 = a0 + 1.62 * kPi;
     strokeWidth(c, 12);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 50, 52, 32, -0.35 * kPi, 1.35 * kPi);
+    cairo_arc(cr, cx, cy, r, a0, a1);
     cairo_stroke(cr);
-    // The arrow head at the upper end of the arc.
-    const double a = -0.35 * kPi;
-    const double ex = 50 + 32 * std::cos(a);
-    const double ey = 52 + 32 * std::sin(a);
-    cairo_move_to(cr, ex + 18, ey - 12);
-    cairo_line_to(cr, ex + 8, ey + 20);
-    cairo_line_to(cr, ex - 18, ey - 2);
+    const double px = cx + r * std::cos(a1);
+    const double py = cy + r * std::sin(a1);
+    const double dx = -std::sin(a1); // the direction of travel at the end
+    const double dy = std::cos(a1);
+    const double nx = std::cos(a1); // outwards
+    const double ny = std::sin(a1);
+    cairo_move_to(cr, px + dx * 20, py + dy * 20);
+    cairo_line_to(cr, px + nx * 17 - dx * 2, py + ny * 17 - dy * 2);
+    cairo_line_to(cr, px - nx * 17 - dx * 2, py - ny * 17 - dy * 2);
     cairo_close_path(cr);
-    strokeWidth(c, 4);
+    strokeWidth(c, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
-    // A small star in the middle: something new.
-    c.disc(50, 52, 7, color);
 }
 
 void trophy(Canvas& c, Rgb color) {
@@ -264,25 +270,25 @@ void waves(Canvas& c, Rgb color) {
     }
 }
 
-void compass(Canvas& c, Rgb color, Rgb accent) {
+void compass(Canvas& c, Rgb color) {
     cairo_t* cr = c.cr();
     c.setColor(color);
     strokeWidth(c, 6);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 50, 42, 0, 2 * kPi);
     cairo_stroke(cr);
-    cairo_move_to(cr, 50, 14);
-    cairo_line_to(cr, 61, 50);
-    cairo_line_to(cr, 39, 50);
+    // The needle: the northern half filled, the southern half drawn in outline.
+    cairo_move_to(cr, 50, 16);
+    cairo_line_to(cr, 62, 50);
+    cairo_line_to(cr, 38, 50);
     cairo_close_path(cr);
-    c.setColor(accent);
     cairo_fill(cr);
-    cairo_move_to(cr, 50, 86);
-    cairo_line_to(cr, 61, 50);
-    cairo_line_to(cr, 39, 50);
+    strokeWidth(c, 5);
+    cairo_move_to(cr, 50, 84);
+    cairo_line_to(cr, 60, 52);
+    cairo_line_to(cr, 40, 52);
     cairo_close_path(cr);
-    c.setColor(color);
-    cairo_fill(cr);
+    cairo_stroke(cr);
 }
 
 void people(Canvas& c, Rgb color) {
@@ -463,7 +469,7 @@ void drawIcon(Canvas& c, Icon icon, Rect box, Rgb color, Rgb accent) {
         waves(c, color);
         break;
     case Icon::Compass:
-        compass(c, color, accent);
+        compass(c, color);
         break;
     case Icon::People:
         people(c, color);
