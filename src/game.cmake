@@ -1,9 +1,10 @@
 # The rules of the games: plain functions with no toolkit, shared by the program, the tools and the print
 # library (which is a shared object, hence position-independent code).
-file(GLOB KVO_RULES_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/games/*/*Rules.cpp)
+file(GLOB KVO_RULES_SOURCES CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/games/*/*Rules.cpp ${CMAKE_CURRENT_SOURCE_DIR}/results/*Rules.cpp)
 add_library(kvo_rules STATIC ${KVO_RULES_SOURCES})
 target_include_directories(kvo_rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kvo_rules PUBLIC kvo_content)
+target_link_libraries(kvo_rules PUBLIC kvo_content tk_text)
 set_target_properties(kvo_rules PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 # The program's units (everything but the entry point), built once and shared by the program and the tests.

@@ -5,6 +5,9 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/Files.h"
 #include "toolkit/Form.h"
+#include "games/test/UTest.h"
+#include "games/test/UTestSum.h"
+#include "results/UTabulka.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
 #include "ui/UHelp.h"
@@ -199,9 +202,25 @@ void Program::CreateScreens() {
     app.guarded([] { wndSetup->FormCreate(); });
     wndHint = new TwndHint(app);
     app.guarded([] { wndHint->FormCreate(); });
+    wndTabulka = new TwndTabulka(app);
+    app.guarded([] { wndTabulka->FormCreate(); });
+    wndTest = new TwndTest(app);
+    app.guarded([] { wndTest->FormCreate(); });
+    wndTestSum = new TwndTestSum(app);
+    app.guarded([] { wndTestSum->FormCreate(); });
+    wndTestSum2 = new TwndTestSum2(app);
+    app.guarded([] { wndTestSum2->FormCreate(); });
 }
 
 void Program::DestroyScreens() {
+    delete wndTestSum2;
+    wndTestSum2 = nullptr;
+    delete wndTestSum;
+    wndTestSum = nullptr;
+    delete wndTest;
+    wndTest = nullptr;
+    delete wndTabulka;
+    wndTabulka = nullptr;
     delete wndHint;
     wndHint = nullptr;
     delete wndSetup;

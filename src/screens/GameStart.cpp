@@ -1,9 +1,17 @@
+#include "games/test/UTest.h"
 #include "screens/USetup.h"
 
 namespace kvo {
 
 tk::Form* StartGameScreen(int kind) {
     switch (kind) {
+    case 1:
+        if (!wndTest || !wndTest->PrepareQuestions()) {
+            return nullptr;
+        }
+        wndTest->ResetTest();
+        wndTest->ShowNextQuestion();
+        return wndTest;
     default:
         return nullptr;
     }

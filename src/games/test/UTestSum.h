@@ -1,0 +1,66 @@
+// The review screens of the test: one row per question asked. Before the check a row takes the pupil back to
+// its question to change the answer; the check marks every row and counts the score; afterwards a wrong row's
+// mark shows the question with its correct answer, and continue records the result.
+// wndTestSum has one column of 10 rows (games of 5 and 10), wndTestSum2 two columns (games of 15 and 20).
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
+#include "ui/ExtImage.h"
+#include "ui/ImageButton.h"
+
+#include <memory>
+#include <vector>
+
+namespace kvo {
+
+class TTestReview : public tk::Form {
+public:
+    /// `twoColumns`: 20 rows in two columns, questions running left to right, then down.
+    TTestReview(tk::Application& app, bool twoColumns);
+    /// Loads the screen's pictures (throws tk::FileOpenError).
+    void FormCreate();
+
+    /// Loads the background for the game's length and fills the rows with the questions just asked.
+    void FillReview();
+    void AnimateContinue();
+
+    void LabelClick(int k);
+    void OdpClick(int k);
+    void ibKontMouseDown();
+    void ibTabMouseDown();
+    void PokrClick();
+    void ibZpetClick();
+    void TitulClick();
+
+    struct Row {
+        std::unique_ptr<tk::Label> label;
+        std::unique_ptr<TExtImage> mark;
+    };
+
+    tk::Image Pozadi;
+    tk::Image Titul;
+    TImageButton ibKont;
+    TImageButton ibTab;
+    TImageButton ibZpet;
+    TExtImage Pokr;
+    tk::ImageList imglstPokr{94, 23};
+    std::vector<Row> ReviewRows; ///< row k-1 shows question k
+    bool Checked = false;
+    tk::Bitmap MarkOk, MarkKo;
+};
+
+class TwndTestSum : public TTestReview {
+public:
+    explicit TwndTestSum(tk::Application& app) : TTestReview(app, false) {}
+};
+
+extern TwndTestSum* wndTestSum;
+
+/// The four lines of a wrong mark's tooltip (Windows-1250, lines joined by LF CR).
+const std::string& WrongMarkHint();
+
+} // namespace kvo
+
+#include "games/test/UTestSum2.h"

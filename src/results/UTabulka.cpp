@@ -1,0 +1,199 @@
+#include "results/UTabulka.h"
+
+#include "app/UMisc.h"
+#include "games/test/UTestSum.h"
+#include "games/test/UTest.h"
+#include "screens/USetup.h"
+#include "toolkit/Application.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Files.h"
+#include "ui/Sounds.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace kvo {
+
+TwndTabulka* wndTabulka = nullptr;
+
+namespace {
+
+struct Column {
+    int left;
+    int width;
+    tk::Align align;
+};
+constexpr Column kPor{32, 30, tk::Align::Right};
+constexpr Column kJmeno{110, 250, tk::Align::Left};
+constexpr Column kOK{390, 40, tk::Align::Center};
+constexpr Column kKO{478, 40, tk::Align::Center};
+constexpr Column kZnamka{558, 40, tk::Align::Center};
+
+bool appendToLog(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        return false;
+    }
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return (std::fclose(f) == 0) && ok;
+}
+
+} // namespace
+
+TwndTabulka::TwndTabulka(tk::Application& app) : tk::Form(app, "Tabulka"), Pozadi(this), ibZpet(this) {
+    cursor = tk::CursorArrow;
+    Pozadi.setBounds(0, 0, 640, 480);
+    ibZpet.setBounds(546, 5, 91, 75);
+    ibZpet.cursor = tk::CursorHand;
+    ibZpet.onClick = [this](tk::Control&) { ibZpetClick(); };
+    auto make = [this](const Column& c, int row) {
+        auto l = std::make_unique<tk::Label>(this);
+        l->setBounds(c.left, 165 + 30 * row, c.width, 20);
+        l->alignment = c.align;
+        l->transparent = true;
+        l->font = tk::Font{-16, tk::kBlack, false};
+        l->cursor = tk::CursorArrow;
+        return l;
+    };
+    for (int i = 0; i < 10; ++i) {
+        Por[static_cast<std::size_t>(i)] = make(kPor, i);
+        Jmeno[static_cast<std::size_t>(i)] = make(kJmeno, i);
+        OK[static_cast<std::size_t>(i)] = make(kOK, i);
+        KO[static_cast<std::size_t>(i)] = make(kKO, i);
+        Znamka[static_cast<std::size_t>(i)] = make(kZnamka, i);
+    }
+    onClose = [this](tk::Form&) { SaveTopicTable(); };
+}
+
+void TwndTabulka::FormCreate() {
+    // The grade ranges: a missing or broken file is reported once and the usual scale stands in, so that the
+    // screen and the pupils' results still work.
+    bool rangesOk = false;
+    try {
+        const std::string text = tk::readFileOrThrow(Game().DataRoot + "Znamky.dat");
+        if (auto r = ParseGradeRanges(splitLines(text))) {
+            Ranges = *r;
+            rangesOk = true;
+        }
+    } catch (const tk::FileOpenError&) {
+        rangesOk = false;
+    }
+    if (!rangesOk) {
+        Ranges = DefaultGradeRanges();
+        application().messageBox(tk::W("Súbor Znamky.dat chýba alebo je poškodený. Známky sa určia podľa bežnej "
+                                       "stupnice (1: 90 - 100 %, 2: 75 - 89 %, 3: 50 - 74 %, 4: 30 - 49 %, 5: 0 - 29 %)."),
+                                 kAppTitle, tk::MessageIcon::Error);
+    }
+    const std::string& m = Game().MediaRoot;
+    Pozadi.loadPicture(m + "BMP\\table.bmp");
+    ibZpet.LoadPictures(m + "bmp\\back_0.bmp", m + "bmp\\back_1.bmp");
+    GiveSounds(*this, false);
+}
+
+void TwndTabulka::LoadTopicTable() {
+    if (!heldHeader_.empty()) {
+        SaveTopicTable();
+    }
+    NewEntry.Name.clear();
+    NewEntry.Correct = 0;
+    NewEntry.Wrong = 0;
+    const auto& g = Game();
+    heldHeader_ = TableHeader(g.CategoryNumber, g.TopicInCategory, g.GameKind);
+    CutTopicTable(Game().TabLines, heldHeader_, Rows);
+}
+
+void TwndTabulka::EnterResult() {
+    auto& g = Game();
+    NewEntry.Name = trimmed(g.PlayerName).substr(0, 30);
+    NewEntry.Correct = g.CorrectCount;
+    NewEntry.Wrong = g.WrongCount;
+    const int p = Percentage(NewEntry.Correct, NewEntry.Wrong);
+    NewEntry.Grade = GradeFor(p, Ranges, NewEntry.Grade);
+    Rows[10] = NewEntry;
+    PlaceNewEntry(Rows);
+
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string text;
+    for (const auto& line : LogLines(g.PlayerName, ShortDate(local), ShortTime(local), g.TopicNumber, g.GameKind,
+                                     NewEntry.Correct, NewEntry.Wrong, NewEntry.Grade)) {
+        text += line + "\r\n";
+    }
+    // The log is created when it is missing. A log that cannot be written is reported; the table and the
+    // protocol go on, so the result still reaches the table.
+    const std::string name = g.DataRoot + "Vysledky.dat";
+    const std::string path = tk::resolvePath(name).value_or(name);
+    if (!appendToLog(path, text)) {
+        application().messageBox(tk::W("Výsledok sa nepodarilo zapísať do súboru Vysledky.dat."), kAppTitle,
+                                 tk::MessageIcon::Error);
+    }
+}
+
+void TwndTabulka::FillTableLabels() {
+    for (int j = 0; j < 10; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        for (auto* col : {&Por, &Jmeno, &OK, &KO, &Znamka}) {
+            (*col)[i]->setCaption("");
+        }
+        const TResultRow& r = Rows[i];
+        if (trimmed(r.Name).empty()) {
+            continue;
+        }
+        Por[i]->setCaption(std::to_string(j + 1) + ".");
+        Jmeno[i]->setCaption(r.Name);
+        OK[i]->setCaption(std::to_string(r.Correct));
+        KO[i]->setCaption(std::to_string(r.Wrong));
+        Znamka[i]->setCaption(std::to_string(r.Grade));
+    }
+}
+
+void TwndTabulka::SaveTopicTable() {
+    if (heldHeader_.empty()) {
+        return;
+    }
+    AppendTopicTable(Game().TabLines, heldHeader_, Rows);
+    heldHeader_.clear();
+}
+
+void TwndTabulka::CopyTitleFrom(const tk::Bitmap& callerBackground) {
+    Pozadi.picture().copyFrom(callerBackground, tk::Rect{0, 0, 238, 80}, {0, 0});
+    Pozadi.invalidate();
+}
+
+void TwndTabulka::ibZpetClick() {
+    if (tk::Form* back = ScreenForReturnCode(ReturnScreen)) {
+        back->showForm();
+    }
+    WaitWithMessages(100);
+    close();
+}
+
+tk::Form* ScreenForReturnCode(int code) {
+    switch (code) {
+    case 1:
+        return wndTest;
+    case 5:
+        return Game().ExampleCount <= 10 ? static_cast<tk::Form*>(wndTestSum) : wndTestSum2;
+    case 100:
+        return wndSetup;
+    default:
+        return nullptr;
+    }
+}
+
+void ShowResultsTable(int code, bool record, const tk::Bitmap& callerBackground) {
+    if (!wndTabulka) {
+        return;
+    }
+    wndTabulka->ReturnScreen = static_cast<std::uint16_t>(code);
+    wndTabulka->LoadTopicTable();
+    if (record) {
+        wndTabulka->EnterResult();
+    }
+    wndTabulka->FillTableLabels();
+    wndTabulka->CopyTitleFrom(callerBackground);
+    wndTabulka->showForm();
+}
+
+} // namespace kvo

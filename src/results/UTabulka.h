@@ -1,0 +1,59 @@
+// The results screen: the top ten of the topic and game kind. The game screens drive it: they set
+// ReturnScreen, load the table, perhaps enter a result, fill the labels and show it. While it is shown the
+// table lives only here (its section is cut out of the store) and it is written back when the screen closes.
+#pragma once
+
+#include "results/ResultsRules.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "ui/ImageButton.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace kvo {
+
+class TwndTabulka : public tk::Form {
+public:
+    explicit TwndTabulka(tk::Application& app);
+    /// Reads the grade ranges and loads the screen's pictures (throws tk::FileOpenError).
+    void FormCreate();
+
+    /// Rows 0..9 := the stored table of the current topic and game kind (or ten empty rows); the section is
+    /// cut out of the store. When the table of an earlier look is still held here, it is written back first,
+    /// so a second load cannot lose it.
+    void LoadTopicTable();
+    /// Grades the game just ended, places it into the table and appends its four lines to "Vysledky.dat".
+    void EnterResult();
+    void FillTableLabels();
+    /// Adds the table to the end of the store.
+    void SaveTopicTable();
+    void ibZpetClick();
+
+    /// Copies the caller's title area (238x80 at the top left) onto this screen's background.
+    void CopyTitleFrom(const tk::Bitmap& callerBackground);
+
+    tk::Image Pozadi;
+    TImageButton ibZpet;
+    std::array<std::unique_ptr<tk::Label>, 10> Por, Jmeno, OK, KO, Znamka;
+
+    GradeRanges Ranges = DefaultGradeRanges();
+    TableRows Rows = EmptyRows();
+    TResultRow NewEntry;
+    std::uint16_t ReturnScreen = 0;
+
+private:
+    std::string heldHeader_; ///< the header of the section held in Rows; empty when none is
+};
+
+extern TwndTabulka* wndTabulka;
+
+/// The screen that ReturnScreen `code` leads back to (nothing for an unknown code).
+tk::Form* ScreenForReturnCode(int code);
+
+/// The results protocol of a game screen: ReturnScreen := `code`, load the table, enter the result when
+/// `record`, fill the labels, copy the caller's title area and show the table.
+void ShowResultsTable(int code, bool record, const tk::Bitmap& callerBackground);
+
+} // namespace kvo
