@@ -321,6 +321,23 @@ void Canvas::flattenOn(Rgb background) {
     cairo_restore(cr_);
 }
 
+std::string fontFamilyInUse() {
+    PangoContext* context = pango_font_map_create_context(fontMap());
+    PangoFontDescription* desc = pango_font_description_from_string(kFamily);
+    PangoFont* font = pango_font_map_load_font(fontMap(), context, desc);
+    std::string family;
+    if (font) {
+        PangoFontDescription* got = pango_font_describe(font);
+        const char* name = pango_font_description_get_family(got);
+        family = name ? name : "";
+        pango_font_description_free(got);
+        g_object_unref(font);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(context);
+    return family;
+}
+
 std::string encodeBmp24(const Canvas& canvas) {
     cairo_surface_flush(canvas.surface());
     const unsigned char* data = cairo_image_surface_get_data(canvas.surface());

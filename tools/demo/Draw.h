@@ -129,6 +129,9 @@ private:
     PangoState* pango_;
 };
 
+/// The family of the font that text is actually set in (fontconfig's answer for "Noto Sans").
+std::string fontFamilyInUse();
+
 /// The 24-bit Windows bitmap file of an opaque canvas (bottom-up rows, each padded to four bytes).
 std::string encodeBmp24(const Canvas& canvas);
 /// Writes a PNG of the canvas; false on failure.

@@ -199,6 +199,11 @@ std::string settingsFile(const fs::path& outDir) {
 
 bool generate(const Options& options) {
     std::string error;
+    if (const std::string family = fontFamilyInUse(); family != "Noto Sans") {
+        std::cerr
+            << "kvorana-demo: warning: the font \"Noto Sans\" is not installed (fonts-noto-core); texts are set in \""
+            << family << "\" instead\n";
+    }
     const std::vector<PictureFolder> folders = pictureFolders();
     fs::path outDir;
     if (!options.outDir.empty()) {

@@ -152,7 +152,8 @@ void drawTopicButton(Canvas& c, int topic, bool hover) {
     s.color = hover ? kHoverInk : kInk;
     s.h = HAlign::Left;
     s.minPx = 11;
-    c.text({22, 3, hover ? 246.0 : 266.0, 40}, topicName(topic), s);
+    // One text box for both pictures, so that the text stays put when the arrow appears under the mouse.
+    c.text({22, 3, 246, 40}, topicName(topic), s);
     if (hover) {
         drawIcon(c, Icon::Continue, {270, 13, 20, 20}, kHoverInk, kHoverInk);
     }
