@@ -26,5 +26,9 @@ inline constexpr int kExitUsage = 2;  ///< wrong command line
 int runPack(const std::vector<std::string>& arguments);
 int runUnpack(const std::vector<std::string>& arguments);
 int runCheck(const std::vector<std::string>& arguments);
+/// The arguments of the worksheet command, for the help text.
+inline constexpr std::string_view kWorksheetArguments =
+    "--kind test|spoj|spr --topic G-T --count N [--name MENO] [--config-dir PRIEČINOK] [--seed N] VÝSTUP.pdf";
+int runWorksheet(const std::vector<std::string>& arguments);
 
 } // namespace kvo::content

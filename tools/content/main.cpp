@@ -29,6 +29,14 @@ constexpr std::array kCommands = {
             "Súbor obr a mapový súbor tej istej témy zadajte spolu: až potom sa dá overiť,\n"
             "či téma má dosť obrázkových úloh na hru s 20 príkladmi.",
             1, -1, kvo::content::runCheck},
+    Command{"worksheet", kvo::content::kWorksheetArguments,
+            "Pripraví pracovný list vo formáte PDF (A4) rovnako ako tlač z hry: N príkladov\n"
+            "(1 až 20) témy G-T (skupina-téma, napríklad 3-1 je Ázia) z testu, spájačiek (spoj)\n"
+            "alebo správnosti (spr) a na samostatnej strane riešenie pre učiteľa. Bez mena\n"
+            "ostane na liste čiara na meno. Obsah číta z inštalácie hry (súbor KVORANA.INI\n"
+            "v priečinku --config-dir, inak tam, kde ho hľadá hra). Rovnaký --seed dáva\n"
+            "rovnaký výber príkladov.",
+            7, -1, kvo::content::runWorksheet},
 };
 
 void printUsage(std::ostream& out, const Command& c) {

@@ -1,0 +1,651 @@
+#include "WorksheetPdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace kvo::worksheet {
+
+namespace {
+
+using G = PageGeometry;
+constexpr double kLeft = G::kMarginLeft;
+constexpr double kWidth = G::kWidth - G::kMarginLeft - G::kMarginRight;
+constexpr double kTop = G::kMarginTop;
+constexpr double kBottom = G::kHeight - G::kMarginBottom;
+constexpr double kRunningHeader = 26.0; // the line at the top of every page but the first
+
+constexpr double kNumberColumn = 26.0; // "20." and a little air
+
+constexpr const char* kFontText = "Noto Sans 11";
+constexpr const char* kFontBold = "Noto Sans Bold 11";
+constexpr const char* kFontItalic = "Noto Sans Italic 11";
+constexpr const char* kFontSmall = "Noto Sans 8.5";
+constexpr const char* kFontTitle = "Noto Sans Bold 20";
+constexpr const char* kFontHeading = "Noto Sans Bold 15";
+constexpr const char* kFontGroup = "Noto Sans Bold 10";
+
+struct Rgb {
+    double r, g, b;
+};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kGrey{0.38, 0.38, 0.38};
+constexpr Rgb kLight{0.72, 0.72, 0.72};
+
+struct LayoutDeleter {
+    void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+using Layout = std::shared_ptr<PangoLayout>;
+
+std::string escape(std::string_view text) {
+    gchar* e = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
+    std::string out(e);
+    g_free(e);
+    return out;
+}
+
+std::string letter(int index) {
+    return std::string(1, static_cast<char>('A' + index));
+}
+
+// Sets text and draws it; every piece drawn is recorded in the report.
+class Pen {
+public:
+    Pen(cairo_t* cr, LayoutReport& report) : cr_(cr), report_(report) {
+        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // Points as units: the PDF's user space is in points.
+        pango_cairo_context_set_resolution(context_, 72.0);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_cairo_update_context(cr_, context_);
+    }
+    ~Pen() { g_object_unref(context_); }
+    Pen(const Pen&) = delete;
+    Pen& operator=(const Pen&) = delete;
+
+    /// A piece of text set `width` points wide (0: one line, as wide as it is). With `markup` the text is pango
+    /// markup (callers escape what they put in it).
+    Layout text(const std::string& text, const char* font, double width, bool markup = false,
+                PangoAlignment align = PANGO_ALIGN_LEFT) {
+        Layout l(pango_layout_new(context_), LayoutDeleter{});
+        PangoFontDescription* fd = pango_font_description_from_string(font);
+        pango_layout_set_font_description(l.get(), fd);
+        pango_font_description_free(fd);
+        if (width > 0) {
+            pango_layout_set_width(l.get(), static_cast<int>(width * PANGO_SCALE));
+            pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        pango_layout_set_alignment(l.get(), align);
+        if (markup) {
+            pango_layout_set_markup(l.get(), text.c_str(), -1);
+        } else {
+            pango_layout_set_text(l.get(), text.c_str(), -1);
+        }
+        return l;
+    }
+
+    static double height(const Layout& l) {
+        PangoRectangle logical;
+        pango_layout_get_extents(l.get(), nullptr, &logical);
+        return static_cast<double>(logical.height) / PANGO_SCALE;
+    }
+    static double width(const Layout& l) {
+        PangoRectangle logical;
+        pango_layout_get_extents(l.get(), nullptr, &logical);
+        return static_cast<double>(logical.x + logical.width) / PANGO_SCALE;
+    }
+    /// From the top of the text to the baseline of its first line.
+    static double baseline(const Layout& l) {
+        return static_cast<double>(pango_layout_get_baseline(l.get())) / PANGO_SCALE;
+    }
+    /// The height of one line of text in `font`.
+    double lineHeight(const char* font) { return height(text("Ág", font, 0)); }
+
+    void show(const Layout& l, double x, double y, Rgb colour = kBlack) {
+        cairo_set_source_rgb(cr_, colour.r, colour.g, colour.b);
+        cairo_move_to(cr_, x, y);
+        pango_cairo_show_layout(cr_, l.get());
+        PangoRectangle logical;
+        pango_layout_get_extents(l.get(), nullptr, &logical);
+        record(DrawnBox::What::Text, x + static_cast<double>(logical.x) / PANGO_SCALE,
+               y + static_cast<double>(logical.y) / PANGO_SCALE, static_cast<double>(logical.width) / PANGO_SCALE,
+               static_cast<double>(logical.height) / PANGO_SCALE, pango_layout_get_text(l.get()));
+    }
+
+    void line(double x1, double y1, double x2, double y2, double thickness, Rgb colour) {
+        cairo_set_source_rgb(cr_, colour.r, colour.g, colour.b);
+        cairo_set_line_width(cr_, thickness);
+        cairo_new_path(cr_);
+        cairo_move_to(cr_, x1, y1);
+        cairo_line_to(cr_, x2, y2);
+        cairo_stroke(cr_);
+        record(DrawnBox::What::Line, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1), {});
+    }
+
+    void box(double x, double y, double size) {
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_line_width(cr_, 0.9);
+        cairo_new_path(cr_);
+        cairo_rectangle(cr_, x, y, size, size);
+        cairo_stroke(cr_);
+        record(DrawnBox::What::Box, x, y, size, size, {});
+    }
+
+    void dot(double cx, double cy, double radius) {
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_new_path(cr_); // the arc would otherwise be joined to where the last text ended
+        cairo_arc(cr_, cx, cy, radius, 0, 2 * G_PI);
+        cairo_fill(cr_);
+        record(DrawnBox::What::Dot, cx - radius, cy - radius, 2 * radius, 2 * radius, {});
+    }
+
+    void setPage(int page) { page_ = page; }
+
+private:
+    void record(DrawnBox::What what, double x, double y, double w, double h, std::string text) {
+        DrawnBox b;
+        b.page = page_;
+        b.x = x;
+        b.y = y;
+        b.width = w;
+        b.height = h;
+        b.what = what;
+        b.text = std::move(text);
+        if (b.x < -0.5 || b.y < -0.5 || b.x + b.width > G::kWidth + 0.5 || b.y + b.height > G::kHeight + 0.5) {
+            report_.overflow = true;
+        }
+        report_.boxes.push_back(std::move(b));
+    }
+
+    cairo_t* cr_;
+    LayoutReport& report_;
+    PangoContext* context_ = nullptr;
+    int page_ = 1;
+};
+
+// A piece of the page flow that is never split between pages.
+struct Block {
+    double height = 0;
+    double spaceBefore = 0; ///< dropped at the top of a page
+    bool newPage = false;   ///< begins a new page (the answer key)
+    int keepWithNext = 0;   ///< this many following blocks go onto the same page when they fit on one
+    int examples = 0;       ///< numbered examples in the block
+    int keyEntries = 0;     ///< entries of the answer key in the block
+    bool keyStart = false;  ///< the answer key starts here
+    std::function<void(Pen&, double y)> draw;
+};
+
+struct Placement {
+    int page = 1;
+    double y = 0;
+};
+
+double pageTop(int page) {
+    return page == 1 ? kTop : kTop + kRunningHeader;
+}
+
+std::vector<Placement> paginate(const std::vector<Block>& blocks, LayoutReport& report) {
+    std::vector<Placement> at(blocks.size());
+    int page = 1;
+    double y = pageTop(1);
+    auto nextPage = [&] {
+        ++page;
+        y = pageTop(page);
+    };
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        if (b.newPage && y > pageTop(page)) {
+            nextPage();
+        }
+        // The block and the ones kept with it, as they would stand from here.
+        double together = b.height + (y > pageTop(page) ? b.spaceBefore : 0.0);
+        for (std::size_t j = i + 1; j <= i + static_cast<std::size_t>(b.keepWithNext) && j < blocks.size(); ++j) {
+            together += blocks[j].spaceBefore + blocks[j].height;
+        }
+        const double roomOnEmptyPage = kBottom - pageTop(page + 1);
+        if (y > pageTop(page) && y + together > kBottom &&
+            (together - b.spaceBefore <= roomOnEmptyPage || y + b.spaceBefore + b.height > kBottom)) {
+            nextPage();
+        }
+        if (y > pageTop(page)) {
+            y += b.spaceBefore;
+        }
+        if (y + b.height > kBottom + 0.01) {
+            report.overflow = true; // taller than a whole page: it is cut at the page's edge
+        }
+        at[i] = {page, y};
+        y += b.height;
+    }
+    report.pages = page;
+    return at;
+}
+
+// ---------------------------------------------------------------- the blocks of a sheet
+
+// "Meno:" followed by the name, or by a line to write it on.
+struct Field {
+    std::string label;
+    std::string value;     ///< empty: a line to write on
+    double blankWidth = 0; ///< the line's width; 0: to the column's end
+    std::string after;     ///< text after the line
+};
+
+Block fieldsColumnBlock(Pen& pen, const std::vector<Field>& left, const std::vector<Field>& right) {
+    constexpr double kGap = 24;
+    const double leftWidth = std::floor(kWidth * 0.6);
+    const double rightX = kLeft + leftWidth + kGap;
+    const double rightWidth = kWidth - leftWidth - kGap;
+    constexpr double kRowGap = 7;
+
+    struct Piece {
+        Layout label, value, after;
+        double x, y, width, height;
+        double blankWidth;
+    };
+    auto column = [&](const std::vector<Field>& fields, double x, double width, double& height) {
+        std::vector<Piece> pieces;
+        double y = 0;
+        for (const Field& f : fields) {
+            Piece p;
+            p.x = x;
+            p.y = y;
+            p.width = width;
+            p.blankWidth = f.blankWidth;
+            if (!f.value.empty()) {
+                p.value = pen.text("<b>" + escape(f.label) + "</b> " + escape(f.value), kFontText, width, true);
+                p.height = Pen::height(p.value);
+            } else {
+                p.label = pen.text(f.label, kFontBold, 0);
+                if (!f.after.empty()) {
+                    p.after = pen.text(f.after, kFontText, 0);
+                }
+                p.height = Pen::height(p.label) + 3; // room for the line to write on
+            }
+            y += p.height + kRowGap;
+            pieces.push_back(std::move(p));
+        }
+        height = std::max(height, y - kRowGap);
+        return pieces;
+    };
+    double height = 0;
+    auto pieces = column(left, kLeft, leftWidth, height);
+    auto more = column(right, rightX, rightWidth, height);
+    pieces.insert(pieces.end(), more.begin(), more.end());
+
+    Block b;
+    b.height = height;
+    b.draw = [pieces](Pen& pen, double top) {
+        for (const Piece& p : pieces) {
+            if (p.value) {
+                pen.show(p.value, p.x, top + p.y);
+                continue;
+            }
+            pen.show(p.label, p.x, top + p.y);
+            const double start = p.x + Pen::width(p.label) + 5;
+            const double end = p.blankWidth > 0 ? start + p.blankWidth : p.x + p.width;
+            const double base = top + p.y + Pen::baseline(p.label) + 2;
+            pen.line(start, base, end, base, 0.6, kBlack);
+            if (p.after) {
+                pen.show(p.after, end + 4, top + p.y);
+            }
+        }
+    };
+    return b;
+}
+
+std::string topicText(const Request& r) {
+    const std::string_view name = TopicName(r.category, r.topicInCategory);
+    return name.empty() ? std::to_string(r.category) + "-" + std::to_string(r.topicInCategory) : std::string(name);
+}
+
+void addHeader(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
+    const Request& r = sheet.request;
+    const std::string name = CleanName(r.playerName);
+
+    Block title;
+    Layout t = pen.text("Pracovný list", kFontTitle, 0);
+    title.height = Pen::height(t) + 6;
+    title.draw = [t](Pen& pen, double y) { pen.show(t, kLeft, y); };
+    blocks.push_back(std::move(title));
+
+    const int n = sheet.exampleCount();
+    std::vector<Field> left = {{"Meno:", name, 0, {}}, {"Téma:", topicText(r), 0, {}}};
+    std::vector<Field> right = {{"Dátum:", SheetDate(r.when), 0, {}},
+                                {"Hra:", std::string(KindTitle(r.kind)), 0, {}},
+                                {"Body:", {}, 36, "z " + std::to_string(n)}};
+    Block fields = fieldsColumnBlock(pen, left, right);
+    fields.spaceBefore = 4;
+    blocks.push_back(std::move(fields));
+
+    Block rule;
+    rule.spaceBefore = 10;
+    rule.height = 1;
+    rule.draw = [](Pen& pen, double y) { pen.line(kLeft, y + 0.5, kLeft + kWidth, y + 0.5, 0.8, kBlack); };
+    blocks.push_back(std::move(rule));
+}
+
+Block instruction(Pen& pen, const std::string& text, int keepWithNext) {
+    Block b;
+    Layout l = pen.text(text, kFontItalic, kWidth);
+    b.height = Pen::height(l);
+    b.spaceBefore = 12;
+    b.keepWithNext = keepWithNext;
+    b.draw = [l](Pen& pen, double y) { pen.show(l, kLeft, y); };
+    return b;
+}
+
+Layout number(Pen& pen, int n) {
+    return pen.text(std::to_string(n) + ".", kFontBold, 0);
+}
+
+void addTest(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
+    blocks.push_back(instruction(pen, "Zakrúžkuj správnu odpoveď.", 1));
+    const double textX = kLeft + kNumberColumn;
+    const double textWidth = kWidth - kNumberColumn;
+    constexpr double kLabelWidth = 20;
+    constexpr double kAnswerIndent = 6;
+    const double columnWidth = (textWidth - kAnswerIndent) / 3;
+    int n = 0;
+    for (const TZaznam& q : sheet.questions) {
+        ++n;
+        Layout num = number(pen, n);
+        Layout question = pen.text(q.Question, kFontBold, textWidth);
+        struct Answer {
+            Layout label, text;
+            double dx, dy;
+        };
+        std::vector<Answer> answers;
+        // Three short answers stand side by side; when one of them is too long for that, one below the other.
+        bool sideBySide = true;
+        for (int i = 1; i <= 3; ++i) {
+            Layout one = pen.text(q.answer(i), kFontText, 0);
+            sideBySide = sideBySide && Pen::width(one) <= columnWidth - kLabelWidth - 10;
+        }
+        const double top = Pen::height(question) + 5;
+        double height = top;
+        for (int i = 1; i <= 3; ++i) {
+            Answer a;
+            a.label = pen.text(std::string(1, static_cast<char>('a' + i - 1)) + ")", kFontText, 0);
+            if (sideBySide) {
+                a.text = pen.text(q.answer(i), kFontText, 0);
+                a.dx = kAnswerIndent + (i - 1) * columnWidth;
+                a.dy = top;
+                height = top + std::max(Pen::height(a.label), Pen::height(a.text));
+            } else {
+                a.text = pen.text(q.answer(i), kFontText, textWidth - kAnswerIndent - kLabelWidth);
+                a.dx = kAnswerIndent;
+                a.dy = height;
+                height += std::max(Pen::height(a.label), Pen::height(a.text)) + 3;
+            }
+            answers.push_back(std::move(a));
+        }
+        Block b;
+        b.height = height;
+        b.spaceBefore = 13;
+        b.examples = 1;
+        b.draw = [num, question, answers, textX, kLabelWidth](Pen& pen, double y) {
+            pen.show(num, kLeft, y);
+            pen.show(question, textX, y);
+            for (const Answer& a : answers) {
+                pen.show(a.label, textX + a.dx, y + a.dy);
+                pen.show(a.text, textX + a.dx + kLabelWidth, y + a.dy);
+            }
+        };
+        blocks.push_back(std::move(b));
+    }
+}
+
+void addMatching(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
+    const bool parts = sheet.groups.size() > 1;
+    std::string text = "Spoj čiarou otázku so správnou odpoveďou.";
+    if (parts) {
+        text += " Odpoveď na každú otázku je v tej istej časti.";
+    }
+    blocks.push_back(instruction(pen, text, parts ? 2 : 1));
+
+    constexpr double kGapWidth = 76; // the room for the pupil's lines
+    constexpr double kLetterColumn = 20;
+    const double questionWidth = std::floor((kWidth - kNumberColumn - kGapWidth - kLetterColumn) * 0.53);
+    const double answerWidth = kWidth - kNumberColumn - kGapWidth - kLetterColumn - questionWidth;
+    const double questionX = kLeft + kNumberColumn;
+    const double letterX = questionX + questionWidth + kGapWidth;
+    const double answerX = letterX + kLetterColumn;
+    const double lineMiddle = pen.lineHeight(kFontText) / 2;
+
+    int part = 0;
+    for (const MatchingGroup& g : sheet.groups) {
+        ++part;
+        const int size = static_cast<int>(g.pairs.size());
+        if (parts) {
+            const int first = g.firstNumber;
+            const int last = first + size - 1;
+            Block heading;
+            Layout h =
+                pen.text("Časť " + std::to_string(part) + " (otázky " + std::to_string(first) + " až " +
+                             std::to_string(last) + ", odpovede " + letter(first - 1) + " až " + letter(last - 1) + ")",
+                         kFontGroup, kWidth);
+            heading.height = Pen::height(h);
+            heading.spaceBefore = part == 1 ? 12 : 18;
+            heading.keepWithNext = size;
+            heading.draw = [h](Pen& pen, double y) { pen.show(h, kLeft, y, kGrey); };
+            blocks.push_back(std::move(heading));
+        }
+        for (int row = 0; row < size; ++row) {
+            const TOtazka& pair = g.pairs[static_cast<std::size_t>(row)];
+            const TOtazka& shown = g.pairs[static_cast<std::size_t>(g.order[static_cast<std::size_t>(row)])];
+            Layout num = number(pen, g.firstNumber + row);
+            Layout question = pen.text(pair.Question, kFontText, questionWidth);
+            Layout mark = pen.text(letter(g.firstNumber - 1 + row), kFontBold, 0);
+            Layout answer = pen.text(shown.Answer, kFontText, answerWidth);
+            Block b;
+            b.height = std::max(Pen::height(question), Pen::height(answer));
+            b.spaceBefore = row == 0 ? (parts ? 8 : 14) : 11;
+            b.examples = 1;
+            if (!parts && row == 0) {
+                b.keepWithNext = size - 1;
+            }
+            b.draw = [=](Pen& pen, double y) {
+                pen.show(num, kLeft, y);
+                pen.show(question, questionX, y);
+                pen.dot(questionX + questionWidth + 9, y + lineMiddle, 2.3);
+                pen.dot(letterX - 9, y + lineMiddle, 2.3);
+                pen.show(mark, letterX, y);
+                pen.show(answer, answerX, y);
+            };
+            blocks.push_back(std::move(b));
+        }
+    }
+}
+
+void addTrueFalse(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
+    blocks.push_back(instruction(pen, "Pri každom tvrdení označ, či je pravdivé alebo nepravdivé.", 1));
+    constexpr double kBox = 9.5;
+    Layout yes = pen.text("pravda", kFontText, 0);
+    Layout no = pen.text("nepravda", kFontText, 0);
+    const double yesWidth = kBox + 5 + Pen::width(yes);
+    const double boxesWidth = yesWidth + 16 + kBox + 5 + Pen::width(no);
+    const double boxesX = kLeft + kWidth - boxesWidth;
+    const double textX = kLeft + kNumberColumn;
+    const double textWidth = kWidth - kNumberColumn - boxesWidth - 18;
+    const double lineHeight = pen.lineHeight(kFontText);
+    const double boxDy = (lineHeight - kBox) / 2;
+    constexpr double kRowGap = 13;
+
+    int n = 0;
+    for (const TTvrdenie& s : sheet.statements) {
+        ++n;
+        Layout num = number(pen, n);
+        Layout text = pen.text(s.StatementText, kFontText, textWidth);
+        Block b;
+        b.height = std::max(Pen::height(text), lineHeight);
+        b.spaceBefore = kRowGap;
+        b.examples = 1;
+        const bool first = n == 1;
+        b.draw = [=](Pen& pen, double y) {
+            if (!first) {
+                pen.line(kLeft, y - kRowGap / 2, kLeft + kWidth, y - kRowGap / 2, 0.4, kLight);
+            }
+            pen.show(num, kLeft, y);
+            pen.show(text, textX, y);
+            pen.box(boxesX, y + boxDy, kBox);
+            pen.show(yes, boxesX + kBox + 5, y);
+            pen.box(boxesX + yesWidth + 16, y + boxDy, kBox);
+            pen.show(no, boxesX + yesWidth + 16 + kBox + 5, y);
+        };
+        blocks.push_back(std::move(b));
+    }
+}
+
+void addKey(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
+    const Request& r = sheet.request;
+    Block heading;
+    Layout h = pen.text("Riešenie pre učiteľa", kFontHeading, kWidth);
+    std::string about = "Téma: " + topicText(r) + "   ·   Hra: " + std::string(KindTitle(r.kind)) +
+                        "   ·   Dátum: " + SheetDate(r.when);
+    if (const std::string name = CleanName(r.playerName); !name.empty()) {
+        about += "   ·   Meno: " + name;
+    }
+    Layout a = pen.text(about, kFontText, kWidth);
+    const double aboutY = Pen::height(h) + 4;
+    heading.height = aboutY + Pen::height(a) + 8;
+    heading.newPage = true;
+    heading.keyStart = true;
+    heading.keepWithNext = 1;
+    heading.draw = [h, a, aboutY](Pen& pen, double y) {
+        pen.show(h, kLeft, y);
+        pen.show(a, kLeft, y + aboutY, kGrey);
+        const double lineY = y + aboutY + Pen::height(a) + 6;
+        pen.line(kLeft, lineY, kLeft + kWidth, lineY, 0.8, kBlack);
+    };
+    blocks.push_back(std::move(heading));
+
+    // Each entry: its number, the answer (a letter or a word, in a column of its own) and the text it stands for.
+    struct Entry {
+        int number;
+        std::string mark;
+        std::string text;
+    };
+    std::vector<Entry> entries;
+    int n = 0;
+    for (const TZaznam& q : sheet.questions) {
+        const int c = q.CorrectAnswer;
+        entries.push_back({++n, std::string(1, static_cast<char>('a' + c - 1)) + ")", q.answer(c)});
+    }
+    for (const MatchingGroup& g : sheet.groups) {
+        for (int k = 0; k < static_cast<int>(g.pairs.size()); ++k) {
+            const TOtazka& pair = g.pairs[static_cast<std::size_t>(k)];
+            const auto row = std::find(g.order.begin(), g.order.end(), k) - g.order.begin();
+            entries.push_back({g.firstNumber + k, letter(g.firstNumber - 1 + static_cast<int>(row)),
+                               pair.Question.empty() ? pair.Answer : pair.Question + "  –  " + pair.Answer});
+        }
+    }
+    for (const TTvrdenie& s : sheet.statements) {
+        entries.push_back({++n, s.IsTrue ? "pravda" : "nepravda", s.StatementText});
+    }
+    double markWidth = 0;
+    for (const Entry& e : entries) {
+        markWidth = std::max(markWidth, Pen::width(pen.text(e.mark, kFontBold, 0)));
+    }
+    const double markX = kLeft + kNumberColumn;
+    const double textX = markX + markWidth + 10;
+    const double textWidth = kLeft + kWidth - textX;
+    for (const Entry& e : entries) {
+        Layout num = number(pen, e.number);
+        Layout mark = pen.text(e.mark, kFontBold, 0);
+        Layout text = pen.text(e.text, kFontText, textWidth);
+        Block b;
+        b.height = std::max(Pen::height(text), Pen::height(mark));
+        b.spaceBefore = 6;
+        b.keyEntries = 1;
+        b.draw = [num, mark, text, markX, textX](Pen& pen, double y) {
+            pen.show(num, kLeft, y);
+            pen.show(mark, markX, y);
+            pen.show(text, textX, y, kGrey);
+        };
+        blocks.push_back(std::move(b));
+    }
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+std::string DocumentTitle(const Sheet& sheet) {
+    return "Pracovný list – " + topicText(sheet.request) + " – " + std::string(KindTitle(sheet.request.kind));
+}
+
+std::string RenderPdf(const Sheet& sheet, LayoutReport* reportOut) {
+    LayoutReport report;
+    std::string bytes;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, G::kWidth, G::kHeight);
+    const std::string title = DocumentTitle(sheet);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kvorana Orbenik");
+    cairo_t* cr = cairo_create(surface);
+    {
+        Pen pen(cr, report);
+        std::vector<Block> blocks;
+        addHeader(pen, sheet, blocks);
+        switch (sheet.request.kind) {
+        case Kind::Test:
+            addTest(pen, sheet, blocks);
+            break;
+        case Kind::Matching:
+            addMatching(pen, sheet, blocks);
+            break;
+        case Kind::TrueFalse:
+            addTrueFalse(pen, sheet, blocks);
+            break;
+        }
+        addKey(pen, sheet, blocks);
+
+        const std::vector<Placement> at = paginate(blocks, report);
+        const std::string running = title;
+        Layout runningLayout = pen.text(running, kFontSmall, kWidth * 0.75);
+        std::size_t next = 0;
+        for (int page = 1; page <= report.pages; ++page) {
+            pen.setPage(page);
+            if (page > 1) {
+                pen.show(runningLayout, kLeft, kTop, kGrey);
+                const double y = kTop + Pen::height(runningLayout) + 4;
+                pen.line(kLeft, y, kLeft + kWidth, y, 0.4, kLight);
+            }
+            Layout footer = pen.text("Strana " + std::to_string(page) + " z " + std::to_string(report.pages),
+                                     kFontSmall, kWidth, false, PANGO_ALIGN_CENTER);
+            pen.show(footer, kLeft, G::kHeight - G::kMarginBottom + 16, kGrey);
+            for (; next < blocks.size() && at[next].page == page; ++next) {
+                const Block& b = blocks[next];
+                if (b.keyStart) {
+                    report.keyPage = page;
+                }
+                if (report.keyPage == 0) {
+                    report.examples += b.examples;
+                }
+                report.keyEntries += b.keyEntries;
+                cairo_save(cr);
+                b.draw(pen, at[next].y);
+                cairo_restore(cr);
+            }
+            cairo_show_page(cr);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    if (reportOut) {
+        *reportOut = std::move(report);
+    }
+    return bytes;
+}
+
+} // namespace kvo::worksheet
