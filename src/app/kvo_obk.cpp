@@ -247,6 +247,10 @@ void Program::Run() {
 
 void Program::Shutdown() {
     if (contentLoaded_) {
+        // A table on screen lives only in the results screen: it goes back into the store first.
+        if (wndTabulka) {
+            wndTabulka->SaveTopicTable();
+        }
         SaveResultsStore();
     }
     DestroyScreens();

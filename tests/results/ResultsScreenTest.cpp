@@ -114,3 +114,16 @@ TEST_F(MissingGrades, TheUsualScaleStandsInAndTheScreenWorks) {
     EXPECT_EQ(GradeFor(80, wndTabulka->Ranges, 0), 2);
     EXPECT_FALSE(wndTabulka->Pozadi.picture().empty()) << "the rest of the screen was still made";
 }
+
+TEST_F(ResultsScreen, EndingTheProgramWhileTheTableIsShownKeepsTheTable) {
+    // Regression guard: the section cut out of the store for the screen was lost when the program ended
+    // (a signal) with the results screen open.
+    Game().PlayerName = "Eva";
+    Game().CorrectCount = 3;
+    Game().WrongCount = 2;
+    ShowResultsTable(100, true, tk::Bitmap(640, 480));
+    program->Shutdown();
+    program.reset();
+    const std::string stored = install.readScrambled("tab.dat");
+    EXPECT_NE(stored.find("[3-4-t]\r\nAna|9|1|1\r\nEva|3|2|3\r\n"), std::string::npos) << stored;
+}
