@@ -1,0 +1,142 @@
+// The worksheet command of the content tool: the same worksheet as the print library's, without the game.
+#include "PrintFixture.h"
+
+#include "Delivery.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using kvo::worksheet::CommandResult;
+using kvo::worksheet::RunCommand;
+
+class WorksheetTool : public testing::Test {
+protected:
+    kvoprint::SampleInstall install;
+    std::string out = install.worksheets + "/list.pdf";
+
+    CommandResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {KVORANA_CONTENT_TOOL, "worksheet"});
+        return RunCommand(args, std::chrono::seconds(60));
+    }
+    std::vector<std::string> sheet(const std::string& kind, const std::string& count) {
+        return {"--kind", kind,    "--topic",      "3-1",       "--count", count,
+                "--name", "Jožko", "--config-dir", install.etc, out};
+    }
+};
+
+struct ToolCase {
+    const char* kind;
+    int count;
+    const char* game;
+};
+
+class WorksheetToolKinds : public WorksheetTool, public testing::WithParamInterface<ToolCase> {};
+
+TEST_P(WorksheetToolKinds, WritesTheWorksheet) {
+    const ToolCase& c = GetParam();
+    const CommandResult r = run(sheet(c.kind, std::to_string(c.count)));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const kvoprint::PdfText text = kvoprint::ReadPdf(out);
+    EXPECT_EQ(text.examples(), kvoprint::OneTo(c.count));
+    EXPECT_EQ(text.keyEntries(), kvoprint::OneTo(c.count));
+    ASSERT_FALSE(text.pages.empty());
+    EXPECT_NE(text.pages[0].find("Meno: Jožko"), std::string::npos);
+    EXPECT_NE(text.pages[0].find(std::string("Hra: ") + c.game), std::string::npos);
+    EXPECT_NE(r.output.find("príklady: " + std::to_string(c.count)), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorksheetToolKinds,
+                         testing::Values(ToolCase{"test", 10, "Test"}, ToolCase{"spoj", 20, "Spájačky"},
+                                         ToolCase{"spr", 15, "Správnosť"}));
+
+TEST_F(WorksheetTool, TheSameSeedDrawsTheSameExamples) {
+    auto args = sheet("spoj", "10");
+    args.insert(args.end() - 1, {"--seed", "42"});
+    ASSERT_EQ(run(args).exitCode, 0);
+    const std::string first = kvoprint::ReadPdf(out).all();
+    fs::remove(out);
+    ASSERT_EQ(run(args).exitCode, 0);
+    EXPECT_EQ(kvoprint::ReadPdf(out).all(), first);
+    args[args.size() - 2] = "43";
+    ASSERT_EQ(run(args).exitCode, 0);
+    EXPECT_NE(kvoprint::ReadPdf(out).all(), first);
+}
+
+TEST_F(WorksheetTool, FindsTheInstallationAsTheGameDoes) {
+    kvoprint::EnvVar config("KVORANA_CONFIG_DIR", install.etc);
+    const CommandResult r = run({"--kind", "spr", "--topic", "3-1", "--count", "5", out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(kvoprint::ReadPdf(out).examples(), kvoprint::OneTo(5));
+}
+
+struct ProblemCase {
+    const char* what;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+};
+
+class WorksheetToolProblems : public WorksheetTool, public testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(WorksheetToolProblems, AreReportedAndWriteNothing) {
+    const ProblemCase& c = GetParam();
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args) {
+        if (a == "ETC") {
+            a = install.etc;
+        } else if (a == "OUT") {
+            a = out;
+        }
+    }
+    const CommandResult r = run(args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what << ": " << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.what << ": " << r.output;
+    EXPECT_FALSE(fs::exists(out)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WorksheetToolProblems,
+    testing::Values(
+        ProblemCase{"no section",
+                    {"--kind", "test", "--topic", "5-3", "--count", "5", "--config-dir", "ETC", "OUT"},
+                    1,
+                    "Nie je možné načítať dáta z nainštalovaných súborov."},
+        ProblemCase{"too few",
+                    {"--kind", "spoj", "--topic", "1-2", "--count", "5", "--config-dir", "ETC", "OUT"},
+                    1,
+                    "Pre tému „Glóbus a mapa“ sú v hre Spájačky len 3 príklady"},
+        ProblemCase{"unknown kind",
+                    {"--kind", "obr", "--topic", "3-1", "--count", "5", "--config-dir", "ETC", "OUT"},
+                    2,
+                    "Neznámy druh hry „obr“"},
+        ProblemCase{"no such topic",
+                    {"--kind", "test", "--topic", "1-4", "--count", "5", "--config-dir", "ETC", "OUT"},
+                    2,
+                    "Téma „1-4“ neexistuje"},
+        ProblemCase{"topic not G-T",
+                    {"--kind", "test", "--topic", "7", "--count", "5", "--config-dir", "ETC", "OUT"},
+                    2,
+                    "Téma „7“ neexistuje"},
+        ProblemCase{"count too big",
+                    {"--kind", "test", "--topic", "3-1", "--count", "21", "--config-dir", "ETC", "OUT"},
+                    2,
+                    "od 1 do 20"},
+        ProblemCase{"count not a number",
+                    {"--kind", "test", "--topic", "3-1", "--count", "x", "--config-dir", "ETC", "OUT"},
+                    2,
+                    "nie je číslo"},
+        ProblemCase{
+            "no output", {"--kind", "test", "--topic", "3-1", "--count", "5", "--config-dir", "ETC"}, 2, "Použitie:"},
+        ProblemCase{"unknown option",
+                    {"--kind", "test", "--topic", "3-1", "--count", "5", "--farba", "modrá", "OUT"},
+                    2,
+                    "Neznáma voľba --farba"},
+        ProblemCase{"no installation",
+                    {"--kind", "test", "--topic", "3-1", "--count", "5", "--config-dir", "/nonexistent", "OUT"},
+                    1,
+                    "Nie je možné načítať niektorý z nainštalovaných súborov."}));
+
+} // namespace
