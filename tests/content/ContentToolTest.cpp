@@ -289,7 +289,7 @@ TEST_P(ToolUsageTest, WrongCommandLineExitsWithTwo) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ToolUsageTest,
     ::testing::Values(UsageCase{"NoCommand", {}, "Použitie:"},
-                      UsageCase{"UnknownCommand", {"worksheet"}, "Neznámy príkaz „worksheet“"},
+                      UsageCase{"UnknownCommand", {"tlac"}, "Neznámy príkaz „tlac“"},
                       UsageCase{"PackWithOneFile", {"pack", "a.txt"}, "Nesprávny počet argumentov"},
                       UsageCase{"UnpackWithThreeFiles", {"unpack", "a.dat", "b.txt", "c.txt"}, "Nesprávny počet"},
                       UsageCase{"CheckWithoutFiles", {"check"}, "kvorana-content check SÚBOR..."}),

@@ -386,6 +386,9 @@ void addTest(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
             }
             answers.push_back(std::move(a));
         }
+        if (!sideBySide) {
+            height -= 3; // no gap after the last answer
+        }
         Block b;
         b.height = height;
         b.spaceBefore = 13;
