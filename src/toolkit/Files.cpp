@@ -1,8 +1,7 @@
 #include "toolkit/Files.h"
 
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <strings.h>
 #include <sys/stat.h>
 #include <vector>
@@ -134,13 +133,28 @@ std::string readFileOrThrow(const std::string& name) {
     if (!p) {
         throw FileOpenError(name);
     }
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) {
+    // One read into a buffer of the file's size: pictures are read whole at start-up, so this is a hot path.
+    FILE* f = std::fopen(p->c_str(), "rb");
+    if (!f) {
         throw FileOpenError(name);
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return std::move(ss).str();
+    std::string data;
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) {
+        data.resize(static_cast<std::size_t>(st.st_size));
+        data.resize(std::fread(data.data(), 1, data.size(), f));
+    }
+    char chunk[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        data.append(chunk, n); // a file that grew, or one whose size is not known in advance
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        throw FileOpenError(name);
+    }
+    return data;
 }
 
 } // namespace tk

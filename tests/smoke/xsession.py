@@ -82,17 +82,30 @@ class XServer:
         r = self.run("xdotool", "search", "--name", name, check=False)
         return [w for w in r.stdout.split() if w]
 
-    def pixel(self, window, x, y):
-        """The colour (r, g, b) of one pixel of a window, read through xwd."""
+    def picture_hash(self, window):
+        """A hash of the window's whole picture: it changes when anything on it changes."""
+        import hashlib
+        raw = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env, capture_output=True,
+                             check=True).stdout
+        return hashlib.sha1(raw[struct.unpack(">I", raw[:4])[0]:]).hexdigest()
+
+    def pixels(self, window, points):
+        """The colours (r, g, b) of some pixels of a window, read through one xwd call."""
         raw = subprocess.run(["xwd", "-silent", "-id", str(window)], env=self.env, capture_output=True,
                              check=True).stdout
         f = struct.unpack(">25I", raw[:100])
-        header_size, width, bpp, bytes_per_line, ncolors = f[0], f[4], f[11], f[12], f[19]
+        header_size, bpp, bytes_per_line, ncolors = f[0], f[11], f[12], f[19]
         byte_order = f[7]
-        offset = header_size + ncolors * 12 + y * bytes_per_line + x * (bpp // 8)
-        px = raw[offset:offset + bpp // 8]
-        value = int.from_bytes(px, "little" if byte_order == 0 else "big")
-        return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
+        out = []
+        for x, y in points:
+            offset = header_size + ncolors * 12 + y * bytes_per_line + x * (bpp // 8)
+            value = int.from_bytes(raw[offset:offset + bpp // 8], "little" if byte_order == 0 else "big")
+            out.append(((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF))
+        return out
+
+    def pixel(self, window, x, y):
+        """The colour (r, g, b) of one pixel of a window."""
+        return self.pixels(window, [(x, y)])[0]
 
     def screenshot(self, window, path):
         """Writes the window's picture as a PNG file (for people to look at)."""

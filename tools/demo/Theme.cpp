@@ -39,9 +39,17 @@ Rgb groupColor(int group) {
 using namespace theme;
 
 void paintBackdropAt(Canvas& c, const Backdrop& backdrop, double x, double y) {
+    // The backdrop is drawn on a whole screen and the piece under the picture is copied pixel for pixel:
+    // drawing it again under a translation can round gradients differently by one step, and the picture's
+    // corners must match the screen exactly.
+    Canvas screen(640, 480);
+    backdrop(screen);
+    cairo_surface_flush(screen.surface());
     c.save();
-    cairo_translate(c.cr(), -x, -y);
-    backdrop(c);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(c.cr(), screen.surface(), -x, -y);
+    cairo_pattern_set_filter(cairo_get_source(c.cr()), CAIRO_FILTER_NEAREST);
+    cairo_paint(c.cr());
     c.restore();
 }
 

@@ -15,6 +15,7 @@ struct SdlBackend::Impl {
     Options options;
     bool videoUp = false;
     bool audioUp = false;
+    bool audioTried = false;
     DisplayMode desktop;
     bool gameMode = false; // the display is switched to 640x480
     // Where the 640x480 picture lands in the window.
@@ -96,22 +97,6 @@ bool SdlBackend::start(std::string& error) {
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
         d_->desktop = DisplayMode{dm.w, dm.h, static_cast<int>(SDL_BITSPERPIXEL(dm.format))};
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
-        d_->audioUp = true;
-        Mix_AllocateChannels(1);
-        // The default sound: a short soft beep, made here so that it needs no file.
-        const int n = 22050 / 8;
-        d_->defaultSamples.resize(n);
-        for (int i = 0; i < n; ++i) {
-            const double env = std::min(1.0, (n - i) / (n * 0.3));
-            d_->defaultSamples[i] = static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * 880.0 * i / 22050));
-        }
-        d_->defaultChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(d_->defaultSamples.data()),
-                                             static_cast<Uint32>(n * sizeof(Sint16)));
-    } else {
-        // No sound device: the program plays in silence.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     return true;
 }
 
@@ -177,6 +162,25 @@ void SdlBackend::restoreDesktopMode() {
     SDL_SetWindowFullscreen(d_->window, 0);
     d_->gameMode = false;
     d_->computePlacement();
+}
+
+void SdlBackend::openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
+        d_->audioUp = true;
+        Mix_AllocateChannels(1);
+        // The default sound: a short soft beep, made here so that it needs no file.
+        const int n = 22050 / 8;
+        d_->defaultSamples.resize(n);
+        for (int i = 0; i < n; ++i) {
+            const double env = std::min(1.0, (n - i) / (n * 0.3));
+            d_->defaultSamples[i] = static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * 880.0 * i / 22050));
+        }
+        d_->defaultChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(d_->defaultSamples.data()),
+                                             static_cast<Uint32>(n * sizeof(Sint16)));
+    } else {
+        // No sound device: the program plays in silence.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 void SdlBackend::nativeMessageBox(const MessageBoxInfo& info) {
@@ -379,6 +383,11 @@ void SdlBackend::setTextInput(bool on) {
 }
 
 void SdlBackend::playSound(const std::optional<std::string>& resolvedPath) {
+    // The sound device is opened at the first sound, so that start-up does not wait for it.
+    if (!d_->audioTried) {
+        d_->audioTried = true;
+        openAudio();
+    }
     if (!d_->audioUp) {
         return;
     }

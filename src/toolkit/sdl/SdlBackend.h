@@ -60,6 +60,7 @@ public:
     void setTitle(const std::string& titleCp1250) override;
 
 private:
+    void openAudio();
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
