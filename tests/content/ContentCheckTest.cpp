@@ -592,25 +592,15 @@ TEST(CheckFileBytesTest, ControlCharacterInALineIsAWarning) {
     EXPECT_EQ(r.problems[0].line, 3);
 }
 
-TEST(TestLengthTest, TestFileBeyondTheSixteenBitLookupIsAnError) {
+TEST(TestLengthTest, ALongTestFileIsFine) {
+    // The game finds sections anywhere in a test file of any length, so a long one is no problem.
     Lines lines;
     for (int t = 1; t <= 5; ++t) {
         lines = append(lines, samples::testSection("[3-" + std::to_string(t) + "]", 200));
     }
-    const std::size_t size = kvo::joinLines(samples::toCp1250(lines)).size();
-    ASSERT_GT(size, 65535u);
+    ASSERT_GT(kvo::joinLines(samples::toCp1250(lines)).size(), 65535u);
     const CheckResult r = check(kTest, lines);
-    ASSERT_EQ(r.problems.size(), 1u) << describe(r);
-    EXPECT_EQ(r.problems[0].severity, Severity::Error);
-    EXPECT_NE(r.problems[0].message.find("65,535"), std::string::npos);
-    // The line that crosses the limit is named: the lines before it fit.
-    const Lines before(lines.begin(), lines.begin() + (r.problems[0].line - 1));
-    EXPECT_LT(kvo::joinLines(samples::toCp1250(before)).size(), 65536u);
-    const Lines through(lines.begin(), lines.begin() + r.problems[0].line);
-    EXPECT_GE(kvo::joinLines(samples::toCp1250(through)).size(), 65536u);
-
-    const Lines fewer(lines.begin(), lines.begin() + 4 * 801); // four sections of 801 lines stay below the limit
-    EXPECT_FALSE(check(kTest, fewer).hasErrors());
+    EXPECT_FALSE(r.hasErrors()) << describe(r);
 }
 
 // ---- formatting ----

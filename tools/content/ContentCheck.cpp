@@ -25,7 +25,6 @@ constexpr int kClickAreas = 20; // places the map point screen can show
 constexpr int kMaxPLineLength = 255;
 constexpr int kMapWidth = 640;
 constexpr int kMapHeight = 480;
-constexpr std::size_t kTestTextLimit = 65536; // the test's section lookup counts in 16 bits
 constexpr std::size_t kMaxNameLength = 30;
 
 // Topics whose picture tasks are photos only (no topic file is read) and those with map tasks only
@@ -855,19 +854,6 @@ void checkResultsTable(Report& report, const Section& s) {
     }
 }
 
-void checkTestLength(Report& report, const std::vector<std::string>& lines) {
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        total += lines[i].size() + 2;
-        if (total >= kTestTextLimit) {
-            report.error(static_cast<int>(i) + 1, "test.dat is longer than 65,535 characters (lines counted with "
-                                                  "their CR LF) from this line on: the game cannot find sections "
-                                                  "beyond this point; split or shorten the texts");
-            return;
-        }
-    }
-}
-
 } // namespace
 
 bool CheckResult::hasErrors() const {
@@ -938,7 +924,6 @@ CheckResult checkLines(const FileType& type, const std::vector<std::string>& lin
     const std::vector<Section> sections = splitSections(report, type.kind, lines);
     switch (type.kind) {
     case FileKind::Test:
-        checkTestLength(report, lines);
         for (const Section& s : sections) {
             checkTestSection(report, s);
         }
