@@ -17,6 +17,7 @@ file(GLOB KVO_GAME_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM KVO_GAME_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ContentText.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/Topics.cpp
     ${KVO_RULES_SOURCES})
 add_library(kvo_game STATIC ${KVO_GAME_SOURCES})
 target_include_directories(kvo_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,6 +1,7 @@
 #include "results/ResultsRules.h"
 
 #include "app/ContentText.h"
+#include "app/Topics.h"
 #include "toolkit/Encoding.h"
 
 #include <cfenv>
@@ -161,33 +162,7 @@ void PlaceNewEntry(TableRows& rows) {
     }
 }
 
-std::string TopicName(int topicNumber) {
-    static const char* const kNames[] = {
-        "",
-        "Planéta Zem",
-        "Glóbus a mapa",
-        "Fyzickogeografické sféry",
-        "Tichý oceán a Oceánia",
-        "Indický oceán",
-        "Atlantický a Severný ľadový oceán",
-        "Ázia",
-        "Afrika",
-        "Amerika",
-        "Európa",
-        "Austrália a Antarktída",
-        "Obyvateľstvo a sídla",
-        "Svetové hospodárstvo",
-        "Ekológia",
-        "Politické rozdelenie sveta",
-        "Prírodné podmienky a obyvateľstvo",
-        "Hospodárstvo",
-        "Kraje a mestá",
-    };
-    if (topicNumber < 1 || topicNumber > 18) {
-        return "";
-    }
-    return tk::W(kNames[topicNumber]);
-}
+std::string TopicName(int topicNumber) { return tk::W(TopicNameUtf8(topicNumber)); }
 
 std::string KindEnding(int gameKind) {
     switch (gameKind) {

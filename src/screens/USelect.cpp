@@ -15,8 +15,6 @@ TwndSelect* wndSelect = nullptr;
 
 namespace {
 
-constexpr int kOffsets[6] = {0, 0, 3, 6, 11, 15};
-constexpr int kCounts[6] = {0, 3, 3, 5, 4, 3};
 constexpr int kGroupTops[5] = {140, 201, 262, 323, 384};
 constexpr int kTopicTopsAtCreation[6] = {113, 168, 224, 280, 336, 392};
 
@@ -36,9 +34,6 @@ TopicLayout layoutFor(int group) {
 }
 
 } // namespace
-
-int TopicOffset(int group) { return group >= 1 && group <= 5 ? kOffsets[group] : 0; }
-int TopicsInGroup(int group) { return group >= 1 && group <= 5 ? kCounts[group] : 0; }
 
 TwndSelect::TwndSelect(tk::Application& app)
     : tk::Form(app, "Kvorana Orbenik"), Pozadi(this), ibKonec(this), imgZahlavi(this), Typ1(this), Typ2(this),

@@ -2,6 +2,7 @@
 // group on the right, a quit button and a header that opens the authors page.
 #pragma once
 
+#include "app/Topics.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
@@ -39,10 +40,5 @@ public:
 };
 
 extern TwndSelect* wndSelect;
-
-/// The first topic number of each group minus one: groups 1..5 start after 0, 3, 6, 11, 15.
-int TopicOffset(int group);
-/// How many topics group 1..5 holds: 3, 3, 5, 4, 3.
-int TopicsInGroup(int group);
 
 } // namespace kvo

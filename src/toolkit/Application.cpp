@@ -27,24 +27,6 @@ constexpr Color kBoxBorder = rgb(20, 50, 90);
 constexpr Color kButtonFace = rgb(255, 255, 255);
 constexpr Color kButtonHot = rgb(255, 226, 120);
 
-std::vector<std::string> breakLines(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (i + 1 < s.size() && (s[i + 1] == '\r' || s[i + 1] == '\n') && s[i + 1] != c) {
-                ++i;
-            }
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
 
 } // namespace
 
@@ -545,7 +527,7 @@ void Application::repaintNow() {
 }
 
 void Application::paintTooltip() {
-    const auto lines = breakLines(tooltip_);
+    const auto lines = splitLineBreaks(tooltip_);
     const int lh = lineHeight(kTooltipFont);
     int w = 0;
     for (const auto& l : lines) {
@@ -571,7 +553,7 @@ void Application::paintTooltip() {
 // ------------------------------------------------------------------ message boxes
 
 void Application::layoutBox(Box& b) {
-    b.lines = breakLines(b.info.text);
+    b.lines = splitLineBreaks(b.info.text);
     const int lh = lineHeight(kBoxFont);
     int textW = 0;
     for (const auto& l : b.lines) {

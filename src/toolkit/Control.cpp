@@ -241,33 +241,9 @@ void Label::setCaption(std::string text) {
     invalidate();
 }
 
-namespace {
-
-std::vector<std::string> splitBreaks(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            // A pair of different break characters (CR LF or LF CR) counts as one break.
-            if (i + 1 < s.size() && (s[i + 1] == '\r' || s[i + 1] == '\n') && s[i + 1] != c) {
-                ++i;
-            }
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
-} // namespace
-
 std::vector<std::string> Label::layoutLines() const {
     std::vector<std::string> lines;
-    for (const auto& para : splitBreaks(caption_)) {
+    for (const auto& para : splitLineBreaks(caption_)) {
         if (!wordWrap || tk::textWidth(font, para) <= width()) {
             lines.push_back(para);
             continue;
@@ -297,14 +273,14 @@ std::vector<std::string> Label::layoutLines() const {
 
 int Label::textWidth() const {
     int w = 0;
-    for (const auto& l : splitBreaks(caption_)) {
+    for (const auto& l : splitLineBreaks(caption_)) {
         w = std::max(w, tk::textWidth(font, l));
     }
     return w;
 }
 
 void Label::fitToText() {
-    const auto lines = splitBreaks(caption_);
+    const auto lines = splitLineBreaks(caption_);
     setSize(textWidth(), lineHeight(font) * static_cast<int>(lines.size()));
 }
 

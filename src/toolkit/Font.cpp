@@ -17,6 +17,25 @@ int Font::pixelSize() const {
     return std::max(1, static_cast<int>(std::lround(height * 0.82)));
 }
 
+std::vector<std::string> splitLineBreaks(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+            if (i + 1 < s.size() && (s[i + 1] == '\r' || s[i + 1] == '\n') && s[i + 1] != c) {
+                ++i;
+            }
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
 int textWidth(const Font& font, std::string_view text) {
     return FontEngine::instance().textWidth(text, font.pixelSize(), font.bold);
 }

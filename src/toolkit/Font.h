@@ -3,7 +3,9 @@
 
 #include "toolkit/Types.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tk {
 
@@ -18,6 +20,9 @@ struct Font {
     int pixelSize() const;
     friend bool operator==(const Font&, const Font&) = default;
 };
+
+/// The lines of a text: CR, LF, or a pair of different ones (CR LF, LF CR) end a line.
+std::vector<std::string> splitLineBreaks(const std::string& text);
 
 /// Width in pixels of one line of Windows-1250 text in `font`.
 int textWidth(const Font& font, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "ContentSource.h"
 #include "app/ContentText.h"
+#include "app/Topics.h"
 #include "toolkit/Encoding.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 
 namespace kvo::content {
 namespace {
-
-// The topics of the five groups: group g holds kGroupSizes[g-1] topics, numbered from kGroupOffsets[g-1] + 1.
-constexpr std::array<int, 5> kGroupSizes = {3, 3, 5, 4, 3};
-constexpr std::array<int, 5> kGroupOffsets = {0, 3, 6, 11, 15};
 
 constexpr int kFullGame = 20;     // the longest game a pupil can choose
 constexpr int kShortestGame = 5;  // the shortest one
@@ -36,9 +33,7 @@ bool mapOnly(int topic) {
     return topic == 13 || topic == 15;
 }
 
-int topicNumber(int category, int topicInCategory) {
-    return kGroupOffsets[category - 1] + topicInCategory;
-}
+int topicNumber(int category, int topicInCategory) { return TopicNumberOf(category, topicInCategory); }
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -177,12 +172,12 @@ std::optional<HeaderId> parseHeader(Report& report, int lineNo, FileKind kind, s
     } else {
         id.category = std::stoi(std::string(parts[0]));
         id.topic = std::stoi(std::string(parts[1]));
-        if (id.category < 1 || id.category > static_cast<int>(kGroupSizes.size())) {
+        if (TopicsInGroup(id.category) == 0) {
             report.error(lineNo, "section header " + quote(header) + ": there is no group " +
                                      std::to_string(id.category) + " (the groups are 1 to 5)");
             return std::nullopt;
         }
-        const int size = kGroupSizes[id.category - 1];
+        const int size = TopicsInGroup(id.category);
         if (id.topic < 1 || id.topic > size) {
             report.error(lineNo, "section header " + quote(header) + ": group " + std::to_string(id.category) +
                                      " has topics 1 to " + std::to_string(size) + " only");
@@ -861,29 +856,7 @@ bool CheckResult::hasErrors() const {
                        [](const Problem& p) { return p.severity == Severity::Error; });
 }
 
-std::string_view topicName(int topic) {
-    static constexpr std::array<std::string_view, 18> kNames = {
-        "Planéta Zem",
-        "Glóbus a mapa",
-        "Fyzickogeografické sféry",
-        "Tichý oceán a Oceánia",
-        "Indický oceán",
-        "Atlantický a Severný ľadový oceán",
-        "Ázia",
-        "Afrika",
-        "Amerika",
-        "Európa",
-        "Austrália a Antarktída",
-        "Obyvateľstvo a sídla",
-        "Svetové hospodárstvo",
-        "Ekológia",
-        "Politické rozdelenie sveta",
-        "Prírodné podmienky a obyvateľstvo",
-        "Hospodárstvo",
-        "Kraje a mestá",
-    };
-    return topic >= 1 && topic <= 18 ? kNames[topic - 1] : std::string_view{};
-}
+std::string_view topicName(int topic) { return TopicNameUtf8(topic); }
 
 std::optional<FileType> fileTypeFromPath(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');

@@ -1,6 +1,7 @@
 #include "Worksheet.h"
 
 #include "app/ContentText.h"
+#include "app/Topics.h"
 #include "toolkit/Encoding.h"
 
 #include <algorithm>
@@ -16,32 +17,7 @@ namespace kvo::worksheet {
 
 namespace {
 
-struct Group {
-    int offset;
-    int topics;
-};
-constexpr std::array<Group, 5> kGroups = {{{0, 3}, {3, 3}, {6, 5}, {11, 4}, {15, 3}}};
 
-constexpr std::array<std::string_view, 18> kTopicNames = {
-    "Planéta Zem",
-    "Glóbus a mapa",
-    "Fyzickogeografické sféry",
-    "Tichý oceán a Oceánia",
-    "Indický oceán",
-    "Atlantický a Severný ľadový oceán",
-    "Ázia",
-    "Afrika",
-    "Amerika",
-    "Európa",
-    "Austrália a Antarktída",
-    "Obyvateľstvo a sídla",
-    "Svetové hospodárstvo",
-    "Ekológia",
-    "Politické rozdelenie sveta",
-    "Prírodné podmienky a obyvateľstvo",
-    "Hospodárstvo",
-    "Kraje a mestá",
-};
 
 bool isDirectory(const std::string& path) {
     struct stat st {};
@@ -154,17 +130,10 @@ std::optional<Kind> KindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-int TopicNumber(int category, int topicInCategory) {
-    if (category < 1 || category > static_cast<int>(kGroups.size())) {
-        return 0;
-    }
-    const Group& g = kGroups[static_cast<std::size_t>(category - 1)];
-    return topicInCategory >= 1 && topicInCategory <= g.topics ? g.offset + topicInCategory : 0;
-}
+int TopicNumber(int category, int topicInCategory) { return TopicNumberOf(category, topicInCategory); }
 
 std::string_view TopicName(int category, int topicInCategory) {
-    const int n = TopicNumber(category, topicInCategory);
-    return n == 0 ? std::string_view{} : kTopicNames[static_cast<std::size_t>(n - 1)];
+    return TopicNameUtf8(TopicNumberOf(category, topicInCategory));
 }
 
 int Sheet::exampleCount() const {
