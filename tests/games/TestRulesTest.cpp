@@ -1,5 +1,7 @@
 // The test's questions: blocks, the answer shuffle and the draw.
 #include "games/test/TestRules.h"
+#include "toolkit/Font.h"
+#include "ui/TextFit.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -52,4 +54,27 @@ TEST(TestRules, EveryQuestionIsDrawnOnceThenTheDrawEnds) {
     EXPECT_FALSE(DrawUnusedQuestion(qs, rng).has_value()) << "nothing left: the draw ends instead of looping";
     std::vector<TZaznam> none;
     EXPECT_FALSE(DrawUnusedQuestion(none, rng).has_value());
+}
+
+TEST(TextFitting, ShrinksToTheSmallestReadableSizeThenCuts) {
+    const tk::Font font{-16, tk::kBlack, false};
+    const std::string shortText = "Bratislava";
+    const FittedText a = FitToWidth(shortText, 500, font);
+    EXPECT_EQ(a.fontHeight, -16);
+    EXPECT_EQ(a.text, shortText);
+    const std::string medium(60, 'm');
+    const FittedText b = FitToWidth(medium, 500, font);
+    EXPECT_GT(b.fontHeight, -16) << "smaller letters";
+    EXPECT_EQ(b.text, medium) << "the whole text still fits";
+    tk::Font bf = font;
+    bf.height = b.fontHeight;
+    EXPECT_LE(tk::textWidth(bf, b.text), 500);
+    bf.height = b.fontHeight - 1;
+    EXPECT_GT(tk::textWidth(bf, b.text), 500) << "the largest size that fits";
+    const std::string huge(400, 'W');
+    const FittedText c = FitToWidth(huge, 500, font);
+    EXPECT_EQ(c.fontHeight, -kSmallestFontPixels) << "the shrinking stops";
+    bf.height = c.fontHeight;
+    EXPECT_LE(tk::textWidth(bf, c.text), 500);
+    EXPECT_EQ(c.text.substr(c.text.size() - 3), "...");
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 using namespace tk;
 
@@ -209,4 +210,53 @@ TEST(Encoding, RoundTripOfSlovakLetters) {
     EXPECT_FALSE(utf8ToCp1250("ab\xE4\xB8\xAD", &bad).has_value());
     EXPECT_EQ(bad, 2u);
     EXPECT_EQ(cp1250ToUtf8("\x81"), "\xEF\xBF\xBD") << "an undefined byte becomes the replacement character";
+}
+
+namespace {
+
+// A small JPEG made with libjpeg: the left half red, the right half blue.
+std::string makeJpeg() {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = 32;
+    c.image_height = 16;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(32 * 3);
+    for (int x = 0; x < 32; ++x) {
+        row[x * 3] = x < 16 ? 255 : 0;
+        row[x * 3 + 1] = 0;
+        row[x * 3 + 2] = x < 16 ? 0 : 255;
+    }
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+} // namespace
+
+TEST(Decode, JpegPhotosAndTruncatedFiles) {
+    const std::string jpeg = makeJpeg();
+    auto b = decodeJpeg(jpeg);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->width(), 32);
+    EXPECT_EQ(b->height(), 16);
+    EXPECT_GT(red(b->pixel(4, 8)), 200);
+    EXPECT_LT(blue(b->pixel(4, 8)), 60);
+    EXPECT_GT(blue(b->pixel(28, 8)), 200);
+    EXPECT_FALSE(decodeJpeg(jpeg.substr(0, jpeg.size() / 2)).has_value()) << "a truncated photo is refused";
 }
