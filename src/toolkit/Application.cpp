@@ -157,7 +157,13 @@ int Application::nextTimeout(std::optional<Millis> deadline) const {
         }
     }
     if (tooltipOwner_ && !box_) {
-        consider(tooltipShown_ ? hoverSince_ + kTooltipDelay + kTooltipDuration : hoverSince_ + kTooltipDelay);
+        // Wake to show the tooltip, and again to take it away; after that nothing is due.
+        const std::int32_t age = later(t, hoverSince_);
+        if (tooltipShown_) {
+            consider(hoverSince_ + kTooltipDelay + kTooltipDuration);
+        } else if (age < static_cast<std::int32_t>(kTooltipDelay)) {
+            consider(hoverSince_ + kTooltipDelay);
+        }
     }
     return static_cast<int>(best);
 }
@@ -417,7 +423,7 @@ void Application::updateTooltip() {
             tooltipShown_ = false;
             invalidate();
         }
-        tooltipOwner_ = wants ? h : (h && h->showHint && !h->hint.empty() ? h : nullptr);
+        tooltipOwner_ = nullptr;
         return;
     }
     if (tooltipOwner_ != h) {

@@ -270,6 +270,20 @@ TEST(Harness, TooltipAppearsAfterTheDelayWithItsLines) {
     EXPECT_EQ(h.app.tooltipText(), "");
 }
 
+TEST(Harness, AnExpiredTooltipLeavesTheLoopIdle) {
+    // Regression guard: once the tooltip had gone, the loop kept waking at once and spun.
+    Harness h;
+    Screen s(h.app);
+    s.button.hint = "tip";
+    s.button.showHint = true;
+    h.moveTo(120, 110);
+    h.advance(Application::kTooltipDelay + Application::kTooltipDuration + 100);
+    EXPECT_EQ(h.app.tooltipText(), "");
+    const int before = h.backend.presentCount();
+    h.advance(5000); // would never return if the loop spun on a zero timeout
+    EXPECT_EQ(h.backend.presentCount(), before);
+}
+
 TEST(Harness, SoundsAreRecordedAndMissingFilesFallBackToTheDefault) {
     Harness h;
     h.app.playSound("/nonexistent/sound/click.wav");
