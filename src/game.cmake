@@ -18,10 +18,11 @@ list(REMOVE_ITEM KVO_GAME_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/ContentText.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/app/Topics.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/app/Installation.cpp
     ${KVO_RULES_SOURCES})
 add_library(kvo_game STATIC ${KVO_GAME_SOURCES})
 target_include_directories(kvo_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kvo_game PUBLIC tk_core kvo_content kvo_rules PRIVATE PkgConfig::INIH ${CMAKE_DL_LIBS})
+target_link_libraries(kvo_game PUBLIC tk_core kvo_content kvo_rules kvo_settings PRIVATE PkgConfig::INIH ${CMAKE_DL_LIBS})
 
 add_executable(kvorana app/main.cpp)
 target_link_libraries(kvorana PRIVATE kvo_game tk_sdl)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ContentText.h"
+#include "app/Installation.h"
 #include "app/ULChSet.h"
 
 #include <cstdint>
@@ -52,22 +53,6 @@ GameState& Game();
 void ResetGameState();
 
 // ---------------------------------------------------------------- installation settings
-
-struct InstallationSettings {
-    std::string MediaRoot;
-    std::string DataRoot;
-};
-
-/// The folder where the settings file is looked for: `commandLineDir` when given, else $KVORANA_CONFIG_DIR,
-/// else $XDG_CONFIG_HOME/kvorana (default ~/.config/kvorana) when the file is there, else /etc/kvorana.
-std::string SettingsFolder(const std::optional<std::string>& commandLineDir);
-
-/// The settings file "KVORANA.INI" (any letter case) in `folder`, if it exists.
-std::optional<std::string> SettingsFile(const std::string& folder);
-
-/// Reads section "OBK", keys "CD" and "HD" of the settings file in `folder`. Nothing when the file is missing,
-/// either value is empty, or the data folder does not exist. Each root ends with a separator.
-std::optional<InstallationSettings> ReadInstallationSettings(const std::string& folder);
 
 /// Fills the two sound paths from MediaRoot.
 void SetSoundPaths();

@@ -1,57 +1,19 @@
 #include "Worksheet.h"
 
 #include "app/ContentText.h"
+#include "app/Installation.h"
 #include "app/Topics.h"
+#include "toolkit/Files.h"
 #include "toolkit/Encoding.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <dirent.h>
-#include <ini.h>
 #include <set>
-#include <strings.h>
-#include <sys/stat.h>
 
 namespace kvo::worksheet {
 
 namespace {
-
-
-
-bool isDirectory(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
-std::string withSeparator(std::string root) {
-    if (!root.empty() && root.back() != '/' && root.back() != '\\') {
-        root += '/';
-    }
-    return root;
-}
-
-// A name in the folder that equals `name` but for the letter case.
-std::optional<std::string> findInFolder(const std::string& folder, const std::string& name) {
-    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!d) {
-        return std::nullopt;
-    }
-    std::optional<std::string> found;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = e->d_name;
-            break;
-        }
-    }
-    ::closedir(d);
-    return found;
-}
 
 // Windows-1250 text of a content file as UTF-8, without the blanks around it (they mean nothing on paper).
 std::string paperText(std::string_view cp1250) {
@@ -223,89 +185,17 @@ DrawOutcome DrawSheet(const Request& request, const std::vector<std::string>& co
     return out;
 }
 
-std::string SettingsFolder(const std::optional<std::string>& configDir) {
-    if (configDir && !configDir->empty()) {
-        return *configDir;
-    }
-    if (const char* env = std::getenv("KVORANA_CONFIG_DIR"); env && *env) {
-        return env;
-    }
-    std::string user;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
-        user = std::string(xdg) + "/kvorana";
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        user = std::string(home) + "/.config/kvorana";
-    }
-    if (!user.empty() && findInFolder(user, "KVORANA.INI")) {
-        return user;
-    }
-    return "/etc/kvorana";
-}
+std::string SettingsFolder(const std::optional<std::string>& configDir) { return ::kvo::SettingsFolder(configDir); }
 
 std::optional<Installation> FindInstallation(const std::optional<std::string>& configDir) {
-    const std::string folder = SettingsFolder(configDir);
-    const auto file = findInFolder(folder, "KVORANA.INI");
-    if (!file) {
+    const auto s = ::kvo::ReadInstallationSettings(::kvo::SettingsFolder(configDir));
+    if (!s) {
         return std::nullopt;
     }
-    Installation s;
-    auto handler = [](void* user, const char* section, const char* name, const char* value) -> int {
-        auto* out = static_cast<Installation*>(user);
-        if (::strcasecmp(section, "OBK") == 0) {
-            if (::strcasecmp(name, "CD") == 0) {
-                out->mediaRoot = value;
-            } else if (::strcasecmp(name, "HD") == 0) {
-                out->dataRoot = value;
-            }
-        }
-        return 1;
-    };
-    if (ini_parse((folder + "/" + *file).c_str(), handler, &s) < 0) {
-        return std::nullopt;
-    }
-    if (s.mediaRoot.empty() || s.dataRoot.empty()) {
-        return std::nullopt;
-    }
-    const auto data = ResolvePath(s.dataRoot);
-    if (!data || !isDirectory(*data)) {
-        return std::nullopt;
-    }
-    s.mediaRoot = withSeparator(s.mediaRoot);
-    s.dataRoot = withSeparator(s.dataRoot);
-    return s;
+    return Installation{s->MediaRoot, s->DataRoot};
 }
 
-std::optional<std::string> ResolvePath(const std::string& name) {
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    if (exists(path)) {
-        return path;
-    }
-    std::string done = path.front() == '/' ? "/" : "";
-    std::size_t pos = 0;
-    while (pos < path.size()) {
-        const std::size_t end = std::min(path.find('/', pos), path.size());
-        const std::string part = path.substr(pos, end - pos);
-        pos = end + 1;
-        if (part.empty() || part == ".") {
-            continue;
-        }
-        const std::string base = done.empty() ? std::string(".") : done;
-        std::string next = (done.empty() || done.back() == '/' ? done : done + "/") + part;
-        if (!exists(next)) {
-            const auto found = part == ".." ? std::nullopt : findInFolder(base, part);
-            if (!found) {
-                return std::nullopt;
-            }
-            next = (done.empty() || done.back() == '/' ? done : done + "/") + *found;
-        }
-        done = next;
-    }
-    return done;
-}
+std::optional<std::string> ResolvePath(const std::string& name) { return tk::resolvePath(name); }
 
 std::optional<std::vector<std::string>> LoadContentLines(const Installation& installation, Kind kind) {
     const auto path = ResolvePath(installation.dataRoot + std::string(ContentFileName(kind)));
