@@ -7,6 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Files.h"
+#include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 
 #include <cstdio>
@@ -43,9 +44,7 @@ bool appendToLog(const std::string& path, const std::string& text) {
 TwndTabulka::TwndTabulka(tk::Application& app) : tk::Form(app, "Tabulka"), Pozadi(this), ibZpet(this) {
     cursor = tk::CursorArrow;
     Pozadi.setBounds(0, 0, 640, 480);
-    ibZpet.setBounds(546, 5, 91, 75);
-    ibZpet.cursor = tk::CursorHand;
-    ibZpet.onClick = [this](tk::Control&) { ibZpetClick(); };
+    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
     auto make = [this](const Column& c, int row) {
         auto l = std::make_unique<tk::Label>(this);
         l->setBounds(c.left, 165 + 30 * row, c.width, 20);

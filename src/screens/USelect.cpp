@@ -4,6 +4,7 @@
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
 #include "toolkit/Encoding.h"
+#include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/UHelp.h"
 
@@ -40,9 +41,7 @@ TwndSelect::TwndSelect(tk::Application& app)
       Typ3(this), Typ4(this), Typ5(this), Hra1(this), Hra2(this), Hra3(this), Hra4(this), Hra5(this), Hra6(this) {
     cursor = tk::CursorArrow;
     Pozadi.setBounds(0, 0, 640, 480);
-    ibKonec.setBounds(546, 5, 91, 75);
-    ibKonec.cursor = tk::CursorHand;
-    ibKonec.onClick = [this](tk::Control&) { ibKonecClick(); };
+    SetUpTopButton(ibKonec, 546, [this] { ibKonecClick(); }, false);
     imgZahlavi.setBounds(5, 5, 539, 75);
     imgZahlavi.cursor = tk::CursorHelp;
     imgZahlavi.onClick = [this](tk::Control&) { imgZahlaviClick(); };

@@ -6,6 +6,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Files.h"
+#include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/UHelp.h"
 
@@ -61,9 +62,7 @@ TwndSetup::TwndSetup(tk::Application& app)
     imgZahlavi.setBounds(5, 5, 539, 75);
     imgZahlavi.cursor = tk::CursorHelp;
     imgZahlavi.onClick = [this](tk::Control&) { imgZahlaviClick(); };
-    ibZpet.setBounds(546, 5, 91, 75);
-    ibZpet.cursor = tk::CursorHand;
-    ibZpet.onClick = [this](tk::Control&) { ibZpetClick(); };
+    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
 
     struct KindSpec {
         TExtImage* image;

@@ -7,6 +7,7 @@
 #include "results/UTabulka.h"
 #include "toolkit/Application.h"
 #include "toolkit/Encoding.h"
+#include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/TextFit.h"
 #include "ui/UHelp.h"
@@ -30,21 +31,10 @@ const tk::Font kTextFont{-16, tk::kBlack, false};
 TwndTest::TwndTest(tk::Application& app)
     : tk::Form(app, "Test"), Pozadi(this), Titul(this), ibNove(this), ibTab(this), ibZpet(this), lbOtazka(this),
       lbOdp1(this), lbOdp2(this), lbOdp3(this), Vyhodn1(this), Vyhodn2(this), Vyhodn3(this) {
-    color = tk::fromColorRef(9197857);
-    cursor = tk::CursorArrow;
-    Pozadi.setBounds(0, 0, 640, 480);
-    Titul.setBounds(0, 0, 238, 80);
-    Titul.cursor = tk::CursorHelp;
-    Titul.onClick = [this](tk::Control&) { TitulClick(); };
-    ibNove.setBounds(364, 5, 91, 75);
-    ibNove.cursor = tk::CursorHand;
-    ibNove.onMouseDown = [this](tk::Control&, tk::MouseButton, tk::Point) { ibNoveMouseDown(); };
-    ibTab.setBounds(455, 5, 91, 75);
-    ibTab.cursor = tk::CursorHand;
-    ibTab.onMouseDown = [this](tk::Control&, tk::MouseButton, tk::Point) { ibTabMouseDown(); };
-    ibZpet.setBounds(546, 5, 91, 75);
-    ibZpet.cursor = tk::CursorHand;
-    ibZpet.onClick = [this](tk::Control&) { ibZpetClick(); };
+    SetUpGameScreen(*this, Pozadi, Titul, [this] { TitulClick(); });
+    SetUpTopButton(ibNove, 364, [this] { ibNoveMouseDown(); }, true);
+    SetUpTopButton(ibTab, 455, [this] { ibTabMouseDown(); }, true);
+    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
     lbOtazka.setBounds(24, 128, 593, 49);
     lbOtazka.font = kTextFont;
     lbOtazka.alignment = tk::Align::Center;

@@ -6,6 +6,7 @@
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
 #include "toolkit/Encoding.h"
+#include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/TextFit.h"
 #include "ui/UHelp.h"
@@ -22,21 +23,10 @@ const std::string& WrongMarkHint() {
 
 TTestReview::TTestReview(tk::Application& app, bool twoColumns)
     : tk::Form(app, "Test Summary"), Pozadi(this), Titul(this), ibKont(this), ibTab(this), ibZpet(this), Pokr(this) {
-    color = tk::fromColorRef(9197857);
-    cursor = tk::CursorArrow;
-    Pozadi.setBounds(0, 0, 640, 480);
-    Titul.setBounds(0, 0, 238, 80);
-    Titul.cursor = tk::CursorHelp;
-    Titul.onClick = [this](tk::Control&) { TitulClick(); };
-    ibKont.setBounds(273, 5, 91, 75);
-    ibKont.cursor = tk::CursorHand;
-    ibKont.onMouseDown = [this](tk::Control&, tk::MouseButton, tk::Point) { ibKontMouseDown(); };
-    ibTab.setBounds(455, 5, 91, 75);
-    ibTab.cursor = tk::CursorHand;
-    ibTab.onMouseDown = [this](tk::Control&, tk::MouseButton, tk::Point) { ibTabMouseDown(); };
-    ibZpet.setBounds(546, 5, 91, 75);
-    ibZpet.cursor = tk::CursorHand;
-    ibZpet.onClick = [this](tk::Control&) { ibZpetClick(); };
+    SetUpGameScreen(*this, Pozadi, Titul, [this] { TitulClick(); });
+    SetUpTopButton(ibKont, 273, [this] { ibKontMouseDown(); }, true);
+    SetUpTopButton(ibTab, 455, [this] { ibTabMouseDown(); }, true);
+    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
     Pokr.setBounds(526, 457, 94, 23);
     Pokr.cursor = tk::CursorHand;
     Pokr.setEnabled(false);
