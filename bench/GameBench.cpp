@@ -18,7 +18,8 @@ std::vector<std::string> fullStore() {
                 kvo::TableRows rows = kvo::EmptyRows();
                 for (int r = 0; r < 10; ++r) {
                     rows[static_cast<std::size_t>(r)] =
-                        kvo::TResultRow{"Ziak " + std::to_string(r), static_cast<std::uint8_t>(20 - r), static_cast<std::uint8_t>(r), 2};
+                        kvo::TResultRow{"Ziak " + std::to_string(r), static_cast<std::uint8_t>(20 - r),
+                                        static_cast<std::uint8_t>(r), 2};
                 }
                 kvo::AppendTopicTable(lines, kvo::TableHeader(g, t, k), rows);
             }

@@ -18,6 +18,8 @@ inline int RandomInt(std::mt19937& rng, int low, int high) {
 }
 
 /// A uniformly distributed real number in [0, 1).
-inline double RandomReal(std::mt19937& rng) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
+inline double RandomReal(std::mt19937& rng) {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+}
 
 } // namespace kvo

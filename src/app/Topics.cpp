@@ -32,9 +32,13 @@ constexpr std::array<std::string_view, 19> kNames = {
 
 } // namespace
 
-int TopicOffset(int group) { return group >= 1 && group <= 5 ? kOffsets[static_cast<std::size_t>(group)] : 0; }
+int TopicOffset(int group) {
+    return group >= 1 && group <= 5 ? kOffsets[static_cast<std::size_t>(group)] : 0;
+}
 
-int TopicsInGroup(int group) { return group >= 1 && group <= 5 ? kCounts[static_cast<std::size_t>(group)] : 0; }
+int TopicsInGroup(int group) {
+    return group >= 1 && group <= 5 ? kCounts[static_cast<std::size_t>(group)] : 0;
+}
 
 int TopicNumberOf(int group, int topicInGroup) {
     return topicInGroup >= 1 && topicInGroup <= TopicsInGroup(group) ? TopicOffset(group) + topicInGroup : 0;

@@ -6,7 +6,9 @@ namespace kvo {
 
 TLChSet::TLChSet(std::int32_t capacity) : Slots(static_cast<std::size_t>(std::max(0, capacity)), -1) {}
 
-bool TLChSet::Contains(std::int32_t value) const { return std::find(Slots.begin(), Slots.end(), value) != Slots.end(); }
+bool TLChSet::Contains(std::int32_t value) const {
+    return std::find(Slots.begin(), Slots.end(), value) != Slots.end();
+}
 
 bool TLChSet::Add(std::int32_t value) {
     if (Contains(value)) {
@@ -20,6 +22,8 @@ bool TLChSet::Add(std::int32_t value) {
     return true;
 }
 
-void TLChSet::Clear() { std::fill(Slots.begin(), Slots.end(), -1); }
+void TLChSet::Clear() {
+    std::fill(Slots.begin(), Slots.end(), -1);
+}
 
 } // namespace kvo

@@ -20,7 +20,9 @@ GameState& Game() {
     return state;
 }
 
-void ResetGameState() { Game() = GameState{}; }
+void ResetGameState() {
+    Game() = GameState{};
+}
 
 // ---------------------------------------------------------------- installation settings
 
@@ -73,7 +75,9 @@ void InitInstallation(tk::Application& app, const InstallationSettings& settings
     SetWaitApplication(&app);
 }
 
-void SetWaitApplication(tk::Application* app) { gWaitApp = app; }
+void SetWaitApplication(tk::Application* app) {
+    gWaitApp = app;
+}
 
 void WaitWithMessages(std::uint32_t ms) {
     if (gWaitApp) {
@@ -83,7 +87,9 @@ void WaitWithMessages(std::uint32_t ms) {
 
 // ---------------------------------------------------------------- content files
 
-void ScrambleStream(std::string& stream) { scrambleBytes(stream); }
+void ScrambleStream(std::string& stream) {
+    scrambleBytes(stream);
+}
 
 LineList LoadContentFile(const std::string& name) {
     std::string stream = tk::readFileOrThrow(Game().DataRoot + name);
@@ -105,7 +111,8 @@ bool SaveResultsStore() {
     std::string stream = joinLines(g.TabLines);
     ScrambleStream(stream);
     const std::string name = g.DataRoot + "tab.dat";
-    const std::string path = tk::resolvePath(name).value_or(tk::resolvePath(g.DataRoot).value_or(g.DataRoot) + "/tab.dat");
+    const std::string path =
+        tk::resolvePath(name).value_or(tk::resolvePath(g.DataRoot).value_or(g.DataRoot) + "/tab.dat");
     const bool ok = writeFileAtomically(path, stream);
     g.TestLines.clear();
     g.SpojLines.clear();

@@ -2,14 +2,14 @@
 
 #include "app/UMisc.h"
 #include "app/UPodklad.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Files.h"
-#include "toolkit/Form.h"
 #include "games/test/UTest.h"
 #include "games/test/UTestSum.h"
 #include "results/UTabulka.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Files.h"
+#include "toolkit/Form.h"
 #include "ui/UHelp.h"
 #include "ui/UHint.h"
 
@@ -122,7 +122,9 @@ void TScrResChanger::ApplyGameMode() {
     FirstSwitch = false;
 }
 
-void TScrResChanger::RestoreDesktopMode() { app_.backend().restoreDesktopMode(); }
+void TScrResChanger::RestoreDesktopMode() {
+    app_.backend().restoreDesktopMode();
+}
 
 // ---------------------------------------------------------------- the program
 
@@ -160,8 +162,8 @@ bool Program::Startup() {
 
     std::string error;
     if (!app.backend().openWindow(error)) {
-        app.backend().nativeMessageBox(tk::MessageBoxInfo{
-            tk::W("Okno hry sa nepodarilo otvoriť: ") + error, kAppTitle, tk::MessageIcon::Error, tk::MessageButtons::Ok});
+        app.backend().nativeMessageBox(tk::MessageBoxInfo{tk::W("Okno hry sa nepodarilo otvoriť: ") + error, kAppTitle,
+                                                          tk::MessageIcon::Error, tk::MessageButtons::Ok});
         return false;
     }
     changer_ = new TScrResChanger(app);

@@ -12,7 +12,9 @@
 
 namespace kvo {
 
-GradeRanges DefaultGradeRanges() { return {{{90, 100, 1}, {75, 89, 2}, {50, 74, 3}, {30, 49, 4}, {0, 29, 5}}}; }
+GradeRanges DefaultGradeRanges() {
+    return {{{90, 100, 1}, {75, 89, 2}, {50, 74, 3}, {30, 49, 4}, {0, 29, 5}}};
+}
 
 namespace {
 
@@ -119,7 +121,9 @@ std::string RowLine(const TResultRow& row) {
            std::to_string(row.Grade);
 }
 
-TableRows EmptyRows() { return TableRows{}; }
+TableRows EmptyRows() {
+    return TableRows{};
+}
 
 void CutTopicTable(std::vector<std::string>& lines, const std::string& header, TableRows& rows) {
     for (int i = 0; i < 10; ++i) {
@@ -162,7 +166,9 @@ void PlaceNewEntry(TableRows& rows) {
     }
 }
 
-std::string TopicName(int topicNumber) { return tk::W(TopicNameUtf8(topicNumber)); }
+std::string TopicName(int topicNumber) {
+    return tk::W(TopicNameUtf8(topicNumber));
+}
 
 std::string KindEnding(int gameKind) {
     switch (gameKind) {

@@ -1,8 +1,8 @@
 #include "results/UTabulka.h"
 
 #include "app/UMisc.h"
-#include "games/test/UTestSum.h"
 #include "games/test/UTest.h"
+#include "games/test/UTestSum.h"
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
 #include "toolkit/Encoding.h"
@@ -44,7 +44,8 @@ bool appendToLog(const std::string& path, const std::string& text) {
 TwndTabulka::TwndTabulka(tk::Application& app) : tk::Form(app, "Tabulka"), Pozadi(this), ibZpet(this) {
     cursor = tk::CursorArrow;
     Pozadi.setBounds(0, 0, 640, 480);
-    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
+    SetUpTopButton(
+        ibZpet, 546, [this] { ibZpetClick(); }, false);
     auto make = [this](const Column& c, int row) {
         auto l = std::make_unique<tk::Label>(this);
         l->setBounds(c.left, 165 + 30 * row, c.width, 20);
@@ -79,9 +80,10 @@ void TwndTabulka::FormCreate() {
     }
     if (!rangesOk) {
         Ranges = DefaultGradeRanges();
-        application().messageBox(tk::W("Súbor Znamky.dat chýba alebo je poškodený. Známky sa určia podľa bežnej "
-                                       "stupnice (1: 90 - 100 %, 2: 75 - 89 %, 3: 50 - 74 %, 4: 30 - 49 %, 5: 0 - 29 %)."),
-                                 kAppTitle, tk::MessageIcon::Error);
+        application().messageBox(
+            tk::W("Súbor Znamky.dat chýba alebo je poškodený. Známky sa určia podľa bežnej "
+                  "stupnice (1: 90 - 100 %, 2: 75 - 89 %, 3: 50 - 74 %, 4: 30 - 49 %, 5: 0 - 29 %)."),
+            kAppTitle, tk::MessageIcon::Error);
     }
     const std::string& m = Game().MediaRoot;
     Pozadi.loadPicture(m + "BMP\\table.bmp");

@@ -41,7 +41,8 @@ TwndSelect::TwndSelect(tk::Application& app)
       Typ3(this), Typ4(this), Typ5(this), Hra1(this), Hra2(this), Hra3(this), Hra4(this), Hra5(this), Hra6(this) {
     cursor = tk::CursorArrow;
     Pozadi.setBounds(0, 0, 640, 480);
-    SetUpTopButton(ibKonec, 546, [this] { ibKonecClick(); }, false);
+    SetUpTopButton(
+        ibKonec, 546, [this] { ibKonecClick(); }, false);
     imgZahlavi.setBounds(5, 5, 539, 75);
     imgZahlavi.cursor = tk::CursorHelp;
     imgZahlavi.onClick = [this](tk::Control&) { imgZahlaviClick(); };
@@ -151,9 +152,11 @@ void TwndSelect::ibKonecClick() {
 
 bool TwndSelect::FormCloseQuery() {
     return application().messageBox(tk::W("Chcete naozaj ukončiť aplikáciu?"), kAppTitle, tk::MessageIcon::Question,
-                                     tk::MessageButtons::YesNo) == tk::MessageResult::Yes;
+                                    tk::MessageButtons::YesNo) == tk::MessageResult::Yes;
 }
 
-void TwndSelect::imgZahlaviClick() { ShowHelpPage(-1); }
+void TwndSelect::imgZahlaviClick() {
+    ShowHelpPage(-1);
+}
 
 } // namespace kvo

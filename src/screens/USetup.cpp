@@ -62,7 +62,8 @@ TwndSetup::TwndSetup(tk::Application& app)
     imgZahlavi.setBounds(5, 5, 539, 75);
     imgZahlavi.cursor = tk::CursorHelp;
     imgZahlavi.onClick = [this](tk::Control&) { imgZahlaviClick(); };
-    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
+    SetUpTopButton(
+        ibZpet, 546, [this] { ibZpetClick(); }, false);
 
     struct KindSpec {
         TExtImage* image;
@@ -70,8 +71,8 @@ TwndSetup::TwndSetup(tk::Application& app)
         int top;
         int height;
     };
-    const KindSpec kinds[4] = {{&imgHra1, 311, 248, 72}, {&imgHra2, 464, 248, 72}, {&imgHra3, 464, 321, 72},
-                               {&imgHra4, 311, 321, 72}};
+    const KindSpec kinds[4] = {
+        {&imgHra1, 311, 248, 72}, {&imgHra2, 464, 248, 72}, {&imgHra3, 464, 321, 72}, {&imgHra4, 311, 321, 72}};
     for (int k = 0; k < 4; ++k) {
         kinds[k].image->setBounds(kinds[k].left, kinds[k].top, 152, kinds[k].height);
         kinds[k].image->tag = k + 1;
@@ -84,8 +85,8 @@ TwndSetup::TwndSetup(tk::Application& app)
         int top;
         int count;
     };
-    const CountSpec counts[4] = {{&img5, 134, 259, 5}, {&img10, 210, 299, 10}, {&img15, 209, 376, 15},
-                                 {&img20, 134, 415, 20}};
+    const CountSpec counts[4] = {
+        {&img5, 134, 259, 5}, {&img10, 210, 299, 10}, {&img15, 209, 376, 15}, {&img20, 134, 415, 20}};
     for (const auto& c : counts) {
         c.image->setBounds(c.left, c.top, 43, 29);
         c.image->tag = c.count;
@@ -309,7 +310,10 @@ void TwndSetup::TiskClick() {
     const std::uint8_t category = Game().CategoryNumber;
     const std::uint8_t topic = Game().TopicInCategory;
     const std::uint8_t count = SelectedCount;
-    const char* entry = Game().GameKind == 1 ? "Test" : Game().GameKind == 2 ? "Spoj" : Game().GameKind == 3 ? "Spr" : nullptr;
+    const char* entry = Game().GameKind == 1   ? "Test"
+                        : Game().GameKind == 2 ? "Spoj"
+                        : Game().GameKind == 3 ? "Spr"
+                                               : nullptr;
     if (entry) {
         using EntryPoint = void (*)(const unsigned char*, std::uint8_t, std::uint8_t, std::uint8_t);
         using Hook = void (*)(void (*)(const char*, int));
@@ -340,6 +344,8 @@ void TwndSetup::ibZpetClick() {
     close();
 }
 
-void TwndSetup::imgZahlaviClick() { ShowHelpPage(-2); }
+void TwndSetup::imgZahlaviClick() {
+    ShowHelpPage(-2);
+}
 
 } // namespace kvo

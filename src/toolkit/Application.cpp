@@ -17,7 +17,9 @@ const std::string Application::kNoText;
 namespace {
 
 // Signed distance from `b` to `a` on the wrapping 32-bit clock: positive when `a` is later.
-std::int32_t later(Millis a, Millis b) { return static_cast<std::int32_t>(a - b); }
+std::int32_t later(Millis a, Millis b) {
+    return static_cast<std::int32_t>(a - b);
+}
 
 const Font kBoxFont{-15, kBlack, false};
 const Font kBoxCaptionFont{-14, kWhite, true};
@@ -26,7 +28,6 @@ constexpr Color kBoxFace = rgb(240, 244, 250);
 constexpr Color kBoxBorder = rgb(20, 50, 90);
 constexpr Color kButtonFace = rgb(255, 255, 255);
 constexpr Color kButtonHot = rgb(255, 226, 120);
-
 
 } // namespace
 
@@ -41,7 +42,9 @@ void Application::setTitle(std::string titleCp1250) {
 
 // ------------------------------------------------------------------ forms
 
-void Application::registerForm(Form* f) { forms_.insert(forms_.begin(), f); }
+void Application::registerForm(Form* f) {
+    forms_.insert(forms_.begin(), f);
+}
 
 void Application::unregisterForm(Form* f) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
@@ -62,7 +65,9 @@ void Application::raiseForm(Form* f) {
     invalidate();
 }
 
-void Application::formHidden(Form*) { invalidate(); }
+void Application::formHidden(Form*) {
+    invalidate();
+}
 
 void Application::controlGone(Control* c) {
     if (releasing_ == c) {
@@ -99,9 +104,13 @@ Form* Application::activeForm() const {
     return nullptr;
 }
 
-void Application::registerTimer(Timer* t) { timers_.push_back(t); }
+void Application::registerTimer(Timer* t) {
+    timers_.push_back(t);
+}
 
-void Application::unregisterTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void Application::unregisterTimer(Timer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
 
 // ------------------------------------------------------------------ loop
 
@@ -126,7 +135,9 @@ void Application::run() {
     }
 }
 
-void Application::terminate() { terminated_ = true; }
+void Application::terminate() {
+    terminated_ = true;
+}
 
 void Application::waitWithMessages(Millis ms) {
     if (ms == 0) {
@@ -490,7 +501,9 @@ void Application::setCursorHidden(bool hidden) {
     updateCursor();
 }
 
-void Application::playSound(const std::string& name) { backend_.playSound(resolvePath(name)); }
+void Application::playSound(const std::string& name) {
+    backend_.playSound(resolvePath(name));
+}
 
 // ------------------------------------------------------------------ painting
 
@@ -729,7 +742,7 @@ std::vector<Rect> Application::messageBoxButtons() const {
 }
 
 MessageResult Application::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
-                                       MessageButtons buttons) {
+                                      MessageButtons buttons) {
     MessageBoxInfo info{text, caption, icon, buttons};
     backend_.messageBoxShown(info);
     const MessageResult fallback = buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;

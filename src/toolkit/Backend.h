@@ -18,8 +18,8 @@ struct Event {
         MouseMove,
         MouseDown,
         MouseUp,
-        KeyDown,   ///< a key; `key` tells which
-        TextInput, ///< typed text, UTF-8 in `text`
+        KeyDown,      ///< a key; `key` tells which
+        TextInput,    ///< typed text, UTF-8 in `text`
         CloseRequest, ///< the window's close button or the platform's close key
         Quit,         ///< the program is asked to end at once (a signal)
         FocusGained,

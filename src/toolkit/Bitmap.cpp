@@ -8,7 +8,9 @@
 
 namespace tk {
 
-Bitmap::Bitmap(int width, int height, Color fill) { resize(width, height, fill); }
+Bitmap::Bitmap(int width, int height, Color fill) {
+    resize(width, height, fill);
+}
 
 void Bitmap::resize(int width, int height, Color fill) {
     w_ = std::max(0, width);

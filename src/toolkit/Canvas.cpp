@@ -164,8 +164,7 @@ void Canvas::floodFillSurface(int x, int y, Color surface) {
     }
 }
 
-void blendMask(Bitmap& bmp, const std::vector<std::uint8_t>& mask, int mw, int mh, int x, int y, Color c,
-               Rect clip) {
+void blendMask(Bitmap& bmp, const std::vector<std::uint8_t>& mask, int mw, int mh, int x, int y, Color c, Rect clip) {
     if (clip.empty()) {
         clip = bmp.rect();
     }

@@ -64,7 +64,9 @@ private:
 };
 
 /// The colour the display shows for `c`. Our frames are true colour, so it is `c` itself.
-inline Color nearestColor(Color c) { return c; }
+inline Color nearestColor(Color c) {
+    return c;
+}
 
 /// Draws a rendered text mask in colour `c` at (x, y), clipped to `clip`.
 void blendMask(Bitmap& bmp, const std::vector<std::uint8_t>& mask, int mw, int mh, int x, int y, Color c, Rect clip);

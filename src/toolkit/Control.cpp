@@ -187,7 +187,9 @@ void Image::setPicture(Bitmap&& b) {
     pictureChanged();
 }
 
-void Image::loadPicture(const std::string& name) { setPicture(Bitmap::load(name)); }
+void Image::loadPicture(const std::string& name) {
+    setPicture(Bitmap::load(name));
+}
 
 void Image::clearPicture() {
     if (picture_.empty()) {

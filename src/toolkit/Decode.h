@@ -41,8 +41,7 @@ public:
     /// Height of a line (ascent + descent) at that size.
     virtual int lineHeight(int pixels, bool bold = false) = 0;
     /// Renders one line into an 8-bit coverage mask (row-major, width = textWidth).
-    virtual std::vector<std::uint8_t> render(std::string_view text, int pixels, bool bold, int& width,
-                                             int& height) = 0;
+    virtual std::vector<std::uint8_t> render(std::string_view text, int pixels, bool bold, int& width, int& height) = 0;
 };
 
 } // namespace tk

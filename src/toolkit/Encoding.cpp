@@ -53,7 +53,9 @@ const Cp1250Table& table() {
 
 } // namespace
 
-char32_t cp1250ToCodePoint(unsigned char byte) { return table().toUnicode[byte]; }
+char32_t cp1250ToCodePoint(unsigned char byte) {
+    return table().toUnicode[byte];
+}
 
 std::optional<unsigned char> codePointToCp1250(char32_t cp) {
     if (cp < 0x80) {

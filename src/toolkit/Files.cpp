@@ -1,14 +1,15 @@
 #include "toolkit/Files.h"
 
-#include <dirent.h>
 #include <cstdio>
+#include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <vector>
 
 namespace tk {
 
-FileOpenError::FileOpenError(const std::string& name) : std::runtime_error("Cannot open file \"" + name + "\""), name_(name) {}
+FileOpenError::FileOpenError(const std::string& name)
+    : std::runtime_error("Cannot open file \"" + name + "\""), name_(name) {}
 
 namespace {
 

@@ -40,6 +40,8 @@ int textWidth(const Font& font, std::string_view text) {
     return FontEngine::instance().textWidth(text, font.pixelSize(), font.bold);
 }
 
-int lineHeight(const Font& font) { return FontEngine::instance().lineHeight(font.pixelSize(), font.bold); }
+int lineHeight(const Font& font) {
+    return FontEngine::instance().lineHeight(font.pixelSize(), font.bold);
+}
 
 } // namespace tk

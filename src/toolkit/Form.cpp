@@ -12,7 +12,9 @@ Form::Form(Application& app, std::string caption) : Control(nullptr), app_(app),
     app_.registerForm(this);
 }
 
-Form::~Form() { app_.unregisterForm(this); }
+Form::~Form() {
+    app_.unregisterForm(this);
+}
 
 void Form::showForm() {
     setVisible(true);
@@ -27,7 +29,9 @@ void Form::hideForm() {
     app_.formHidden(this);
 }
 
-void Form::bringFormToFront() { app_.raiseForm(this); }
+void Form::bringFormToFront() {
+    app_.raiseForm(this);
+}
 
 void Form::close() {
     if (onCloseQuery && !onCloseQuery(*this)) {

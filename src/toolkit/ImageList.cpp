@@ -13,7 +13,9 @@ void ImageList::add(const Bitmap& picture) {
     }
 }
 
-void ImageList::addFile(const std::string& name) { add(Bitmap::load(name)); }
+void ImageList::addFile(const std::string& name) {
+    add(Bitmap::load(name));
+}
 
 const Bitmap& ImageList::image(int index) const {
     static const Bitmap kEmpty;

@@ -4,9 +4,13 @@
 
 namespace tk {
 
-Timer::Timer(Application& app, Millis interval) : app_(app), interval_(interval) { app_.registerTimer(this); }
+Timer::Timer(Application& app, Millis interval) : app_(app), interval_(interval) {
+    app_.registerTimer(this);
+}
 
-Timer::~Timer() { app_.unregisterTimer(this); }
+Timer::~Timer() {
+    app_.unregisterTimer(this);
+}
 
 void Timer::setInterval(Millis ms) {
     interval_ = ms;

@@ -14,9 +14,15 @@ using Color = std::uint32_t;
 constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF));
 }
-constexpr int red(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr int green(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blue(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int red(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+constexpr int green(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blue(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
 
 /// A colour given the Windows way, 0x00BBGGRR (the designs' "colour 9197857").
 constexpr Color fromColorRef(std::uint32_t ref) {

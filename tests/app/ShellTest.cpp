@@ -22,7 +22,8 @@ TEST(DrawnItemSet, AddContainsClear) {
     for (int v : {8, 9, 2}) {
         EXPECT_TRUE(s.Add(v));
     }
-    EXPECT_EQ((std::vector<std::int32_t>(s.Slots.begin(), s.Slots.begin() + 4)), (std::vector<std::int32_t>{8, 9, 2, -1}));
+    EXPECT_EQ((std::vector<std::int32_t>(s.Slots.begin(), s.Slots.begin() + 4)),
+              (std::vector<std::int32_t>{8, 9, 2, -1}));
     s.Clear();
     EXPECT_TRUE(s.Add(4));
     EXPECT_EQ(s.Slots[0], 4);

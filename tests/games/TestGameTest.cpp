@@ -19,7 +19,8 @@ std::string testContent(int questions) {
     for (int i = 0; i < questions; ++i) {
         const std::string n = std::to_string(i);
         s += (i == 0 ? "Toto je veľmi dlhá otázka, ktorá sa do riadku na kontrolnej obrazovke zmestiť nemôže, lebo má "
-                       "priveľa slov " + n
+                       "priveľa slov " +
+                           n
                      : "  Otázka " + n + "  ") +
              "\nok" + n + "\nzle" + n + "a\nzle" + n + "b\n";
     }
@@ -35,7 +36,10 @@ protected:
     void startGame(int count, const char* name = "Jana") {
         click(150, 165);
         click(wndSelect->Hra1.left() + 20, wndSelect->Hra1.top() + 10);
-        TExtImage* c = count == 5 ? &wndSetup->img5 : count == 10 ? &wndSetup->img10 : count == 15 ? &wndSetup->img15 : &wndSetup->img20;
+        TExtImage* c = count == 5    ? &wndSetup->img5
+                       : count == 10 ? &wndSetup->img10
+                       : count == 15 ? &wndSetup->img15
+                                     : &wndSetup->img20;
         click(c->left() + 20, c->top() + 14);
         click(wndSetup->imgHra1.left() + 70, wndSetup->imgHra1.top() + 30);
         type(name);
@@ -132,8 +136,10 @@ TEST_F(TestGame, ARevisionBeforeTheCheckCountsTheNewAnswer) {
     const std::string row2 = wndTestSum->ReviewRows[1].label->caption();
     clickRow(2);
     ASSERT_EQ(top(), wndTest);
-    EXPECT_EQ(wndTest->Vyhodn1.picture().empty() && wndTest->Vyhodn2.picture().empty() && wndTest->Vyhodn3.picture().empty(),
-              false) << "the earlier choice is marked";
+    EXPECT_EQ(wndTest->Vyhodn1.picture().empty() && wndTest->Vyhodn2.picture().empty() &&
+                  wndTest->Vyhodn3.picture().empty(),
+              false)
+        << "the earlier choice is marked";
     answer(correctPosition());
     EXPECT_EQ(top(), wndTestSum) << "back to the review";
     EXPECT_EQ(wndTestSum->ReviewRows[1].label->caption(), row2) << "rows are not refilled";

@@ -74,7 +74,10 @@ TEST(Placement, NewResultClimbsOverWhatItBeats) {
         std::vector<std::string> order; // names of rows 0..10 afterwards
     };
     const Case cases[] = {
-        {"first result lands in row 0", {}, row("New", 5, 0, 1), {"New", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "}},
+        {"first result lands in row 0",
+         {},
+         row("New", 5, 0, 1),
+         {"New", " ", " ", " ", " ", " ", " ", " ", " ", " ", " "}},
         {"a better grade beats more correct answers",
          {row("A", 20, 5, 2)},
          row("New", 5, 0, 1),

@@ -133,11 +133,17 @@ protected:
         ASSERT_EQ(top(), wndSetup);
     }
     void chooseCount(int c) {
-        TExtImage* b = c == 5 ? &wndSetup->img5 : c == 10 ? &wndSetup->img10 : c == 15 ? &wndSetup->img15 : &wndSetup->img20;
+        TExtImage* b = c == 5    ? &wndSetup->img5
+                       : c == 10 ? &wndSetup->img10
+                       : c == 15 ? &wndSetup->img15
+                                 : &wndSetup->img20;
         click(b->left() + 20, b->top() + 14);
     }
     void chooseKind(int k) {
-        TExtImage* b = k == 1 ? &wndSetup->imgHra1 : k == 2 ? &wndSetup->imgHra2 : k == 3 ? &wndSetup->imgHra3 : &wndSetup->imgHra4;
+        TExtImage* b = k == 1   ? &wndSetup->imgHra1
+                       : k == 2 ? &wndSetup->imgHra2
+                       : k == 3 ? &wndSetup->imgHra3
+                                : &wndSetup->imgHra4;
         click(b->left() + 70, b->top() + 30);
     }
 };
@@ -211,7 +217,8 @@ TEST_F(Setup, NamesWithTheTablesSeparatorsAreRefused) {
         const char* typed;
         const char* message;
     };
-    for (const Case c : {Case{"|", "Meno nemôže obsahovať znak \"|\""}, Case{"[", "Meno nemôže obsahovať znak \"[\""}}) {
+    for (const Case c :
+         {Case{"|", "Meno nemôže obsahovať znak \"|\""}, Case{"[", "Meno nemôže obsahovať znak \"[\""}}) {
         SCOPED_TRACE(c.typed);
         backend.answerNextBox(tk::MessageResult::Ok);
         const auto boxes = backend.messageBoxes().size();

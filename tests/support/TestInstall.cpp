@@ -83,9 +83,13 @@ TestInstall::TestInstall(Media m) {
     writeSettings("[OBK]\nCD=" + media + "\nHD=" + data + "\n");
 }
 
-TestInstall::~TestInstall() { fs::remove_all(root); }
+TestInstall::~TestInstall() {
+    fs::remove_all(root);
+}
 
-void TestInstall::writeSettings(const std::string& text) { std::ofstream(root / "etc" / "KVORANA.INI") << text; }
+void TestInstall::writeSettings(const std::string& text) {
+    std::ofstream(root / "etc" / "KVORANA.INI") << text;
+}
 
 void TestInstall::writeBmp(const std::string& rel, int width, int height, tk::Color color) {
     const fs::path p = mediaPath(media, rel);
@@ -93,7 +97,9 @@ void TestInstall::writeBmp(const std::string& rel, int width, int height, tk::Co
     std::ofstream(p, std::ios::binary) << bmpBytes(width, height, color);
 }
 
-void TestInstall::removeMedia(const std::string& rel) { fs::remove(mediaPath(media, rel)); }
+void TestInstall::removeMedia(const std::string& rel) {
+    fs::remove(mediaPath(media, rel));
+}
 
 void TestInstall::writeData(const std::string& name, std::string bytes, bool scramble) {
     if (scramble) {
@@ -102,7 +108,9 @@ void TestInstall::writeData(const std::string& name, std::string bytes, bool scr
     std::ofstream(fs::path(data) / name, std::ios::binary) << bytes;
 }
 
-void TestInstall::removeData(const std::string& name) { fs::remove(fs::path(data) / name); }
+void TestInstall::removeData(const std::string& name) {
+    fs::remove(fs::path(data) / name);
+}
 
 std::string TestInstall::readData(const std::string& name) const {
     std::ifstream in(fs::path(data) / name, std::ios::binary);

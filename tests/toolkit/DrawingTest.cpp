@@ -65,11 +65,13 @@ TEST(Decode, WindowsBitmapVariants) {
     // 2x2 pictures: top row red, green; bottom row green, red.
     std::string rows24;
     for (Color c : {green, red}) { // bottom row first
-        rows24 += std::string{static_cast<char>(blue(c)), static_cast<char>(tk::green(c)), static_cast<char>(tk::red(c))};
+        rows24 +=
+            std::string{static_cast<char>(blue(c)), static_cast<char>(tk::green(c)), static_cast<char>(tk::red(c))};
     }
     rows24 += std::string(2, '\0');
     for (Color c : {red, green}) {
-        rows24 += std::string{static_cast<char>(blue(c)), static_cast<char>(tk::green(c)), static_cast<char>(tk::red(c))};
+        rows24 +=
+            std::string{static_cast<char>(blue(c)), static_cast<char>(tk::green(c)), static_cast<char>(tk::red(c))};
     }
     rows24 += std::string(2, '\0');
     std::string rows8 = std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x01\x00\x00", 4);

@@ -1,6 +1,6 @@
 // Installation file names: either separator, any letter case, content names kept inside their root.
-#include "toolkit/Bitmap.h"
 #include "toolkit/Files.h"
+#include "toolkit/Bitmap.h"
 
 #include <filesystem>
 #include <fstream>

@@ -95,8 +95,8 @@ TEST(Harness, CharactersWindows1250LacksAreRefused) {
     Harness h;
     Screen s(h.app);
     h.click(310, 205);
-    h.type("A\xE2\x82\xAC"); // "A€": the euro sign exists in the code page
-    h.type("\xE4\xB8\xAD"); // a Chinese character: refused
+    h.type("A\xE2\x82\xAC");    // "A€": the euro sign exists in the code page
+    h.type("\xE4\xB8\xAD");     // a Chinese character: refused
     h.type("\xF0\x9F\x98\x80"); // an emoji: refused
     EXPECT_EQ(s.edit.text(), std::string("A\x80"));
 }

@@ -33,7 +33,9 @@ bool mapOnly(int topic) {
     return topic == 13 || topic == 15;
 }
 
-int topicNumber(int category, int topicInCategory) { return TopicNumberOf(category, topicInCategory); }
+int topicNumber(int category, int topicInCategory) {
+    return TopicNumberOf(category, topicInCategory);
+}
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -856,7 +858,9 @@ bool CheckResult::hasErrors() const {
                        [](const Problem& p) { return p.severity == Severity::Error; });
 }
 
-std::string_view topicName(int topic) { return TopicNameUtf8(topic); }
+std::string_view topicName(int topic) {
+    return TopicNameUtf8(topic);
+}
 
 std::optional<FileType> fileTypeFromPath(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');

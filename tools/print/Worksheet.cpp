@@ -3,8 +3,8 @@
 #include "app/ContentText.h"
 #include "app/Installation.h"
 #include "app/Topics.h"
-#include "toolkit/Files.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Files.h"
 
 #include <algorithm>
 #include <array>
@@ -92,7 +92,9 @@ std::optional<Kind> KindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-int TopicNumber(int category, int topicInCategory) { return TopicNumberOf(category, topicInCategory); }
+int TopicNumber(int category, int topicInCategory) {
+    return TopicNumberOf(category, topicInCategory);
+}
 
 std::string_view TopicName(int category, int topicInCategory) {
     return TopicNameUtf8(TopicNumberOf(category, topicInCategory));
@@ -185,7 +187,9 @@ DrawOutcome DrawSheet(const Request& request, const std::vector<std::string>& co
     return out;
 }
 
-std::string SettingsFolder(const std::optional<std::string>& configDir) { return ::kvo::SettingsFolder(configDir); }
+std::string SettingsFolder(const std::optional<std::string>& configDir) {
+    return ::kvo::SettingsFolder(configDir);
+}
 
 std::optional<Installation> FindInstallation(const std::optional<std::string>& configDir) {
     const auto s = ::kvo::ReadInstallationSettings(::kvo::SettingsFolder(configDir));
@@ -195,7 +199,9 @@ std::optional<Installation> FindInstallation(const std::optional<std::string>& c
     return Installation{s->MediaRoot, s->DataRoot};
 }
 
-std::optional<std::string> ResolvePath(const std::string& name) { return tk::resolvePath(name); }
+std::optional<std::string> ResolvePath(const std::string& name) {
+    return tk::resolvePath(name);
+}
 
 std::optional<std::vector<std::string>> LoadContentLines(const Installation& installation, Kind kind) {
     const auto path = ResolvePath(installation.dataRoot + std::string(ContentFileName(kind)));

@@ -32,9 +32,12 @@ TwndTest::TwndTest(tk::Application& app)
     : tk::Form(app, "Test"), Pozadi(this), Titul(this), ibNove(this), ibTab(this), ibZpet(this), lbOtazka(this),
       lbOdp1(this), lbOdp2(this), lbOdp3(this), Vyhodn1(this), Vyhodn2(this), Vyhodn3(this) {
     SetUpGameScreen(*this, Pozadi, Titul, [this] { TitulClick(); });
-    SetUpTopButton(ibNove, 364, [this] { ibNoveMouseDown(); }, true);
-    SetUpTopButton(ibTab, 455, [this] { ibTabMouseDown(); }, true);
-    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
+    SetUpTopButton(
+        ibNove, 364, [this] { ibNoveMouseDown(); }, true);
+    SetUpTopButton(
+        ibTab, 455, [this] { ibTabMouseDown(); }, true);
+    SetUpTopButton(
+        ibZpet, 546, [this] { ibZpetClick(); }, false);
     lbOtazka.setBounds(24, 128, 593, 49);
     lbOtazka.font = kTextFont;
     lbOtazka.alignment = tk::Align::Center;
@@ -252,6 +255,8 @@ void TwndTest::ibZpetClick() {
     hideForm();
 }
 
-void TwndTest::TitulClick() { ShowHelpPage(Game().GameKind); }
+void TwndTest::TitulClick() {
+    ShowHelpPage(Game().GameKind);
+}
 
 } // namespace kvo

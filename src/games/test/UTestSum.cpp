@@ -24,9 +24,12 @@ const std::string& WrongMarkHint() {
 TTestReview::TTestReview(tk::Application& app, bool twoColumns)
     : tk::Form(app, "Test Summary"), Pozadi(this), Titul(this), ibKont(this), ibTab(this), ibZpet(this), Pokr(this) {
     SetUpGameScreen(*this, Pozadi, Titul, [this] { TitulClick(); });
-    SetUpTopButton(ibKont, 273, [this] { ibKontMouseDown(); }, true);
-    SetUpTopButton(ibTab, 455, [this] { ibTabMouseDown(); }, true);
-    SetUpTopButton(ibZpet, 546, [this] { ibZpetClick(); }, false);
+    SetUpTopButton(
+        ibKont, 273, [this] { ibKontMouseDown(); }, true);
+    SetUpTopButton(
+        ibTab, 455, [this] { ibTabMouseDown(); }, true);
+    SetUpTopButton(
+        ibZpet, 546, [this] { ibZpetClick(); }, false);
     Pokr.setBounds(526, 457, 94, 23);
     Pokr.cursor = tk::CursorHand;
     Pokr.setEnabled(false);
@@ -173,7 +176,9 @@ void TTestReview::PokrClick() {
     hideForm();
 }
 
-void TTestReview::ibTabMouseDown() { ShowResultsTable(5, false, Pozadi.picture()); }
+void TTestReview::ibTabMouseDown() {
+    ShowResultsTable(5, false, Pozadi.picture());
+}
 
 void TTestReview::ibZpetClick() {
     WaitWithMessages(100);
@@ -184,6 +189,8 @@ void TTestReview::ibZpetClick() {
     hideForm();
 }
 
-void TTestReview::TitulClick() { ShowHelpPage(1); }
+void TTestReview::TitulClick() {
+    ShowHelpPage(1);
+}
 
 } // namespace kvo

@@ -72,7 +72,8 @@ std::optional<Bitmap> decodeBmp(std::string_view bytes) {
     Bitmap out(s->w, s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         Color* d = out.row(y);
         for (int x = 0; x < s->w; ++x) {
             d[x] = src[x] & 0xFFFFFF;

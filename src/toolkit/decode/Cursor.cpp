@@ -39,7 +39,8 @@ std::optional<CursorImage> decodeCursor(std::string_view bytes) {
     c.argb.resize(static_cast<std::size_t>(s->w) * s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         std::copy(src, src + s->w, c.argb.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
     }
     SDL_UnlockSurface(s);

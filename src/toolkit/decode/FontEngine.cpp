@@ -62,7 +62,8 @@ public:
         std::vector<std::uint8_t> mask(static_cast<std::size_t>(width) * height);
         SDL_LockSurface(c);
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
             for (int x = 0; x < width; ++x) {
                 mask[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(row[x] >> 24);
             }

@@ -19,8 +19,7 @@ void HeadlessBackend::waitForEvent(int timeout) {
     }
     const bool forever = timeout < 0;
     const Millis target = now_ + static_cast<Millis>(forever ? 0 : timeout);
-    if (!scheduled_.empty() &&
-        (forever || static_cast<std::int32_t>(scheduled_.front().at - target) <= 0)) {
+    if (!scheduled_.empty() && (forever || static_cast<std::int32_t>(scheduled_.front().at - target) <= 0)) {
         Scheduled s = std::move(scheduled_.front());
         scheduled_.erase(scheduled_.begin());
         if (static_cast<std::int32_t>(s.at - now_) > 0) {

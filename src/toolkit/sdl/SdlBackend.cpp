@@ -48,13 +48,16 @@ struct SdlBackend::Impl {
     }
 
     Point toLogical(int x, int y) const {
-        return Point{(x - offsetX) / scale - ((x - offsetX) < 0 ? 1 : 0), (y - offsetY) / scale - ((y - offsetY) < 0 ? 1 : 0)};
+        return Point{(x - offsetX) / scale - ((x - offsetX) < 0 ? 1 : 0),
+                     (y - offsetY) / scale - ((y - offsetY) < 0 ? 1 : 0)};
     }
 };
 
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
 
-SdlBackend::SdlBackend(Options options) : d_(std::make_unique<Impl>()) { d_->options = std::move(options); }
+SdlBackend::SdlBackend(Options options) : d_(std::make_unique<Impl>()) {
+    d_->options = std::move(options);
+}
 
 SdlBackend::~SdlBackend() {
     if (d_->audioUp) {
@@ -120,9 +123,13 @@ bool SdlBackend::openWindow(std::string& error) {
     return true;
 }
 
-bool SdlBackend::windowOpen() const { return d_->window != nullptr; }
+bool SdlBackend::windowOpen() const {
+    return d_->window != nullptr;
+}
 
-SdlBackend::DisplayMode SdlBackend::desktopMode() const { return d_->desktop; }
+SdlBackend::DisplayMode SdlBackend::desktopMode() const {
+    return d_->desktop;
+}
 
 bool SdlBackend::switchToGameMode() {
     if (!d_->window) {
@@ -307,7 +314,9 @@ void SdlBackend::waitForEvent(int timeout) {
     }
 }
 
-Millis SdlBackend::now() const { return static_cast<Millis>(SDL_GetTicks64()); }
+Millis SdlBackend::now() const {
+    return static_cast<Millis>(SDL_GetTicks64());
+}
 
 void SdlBackend::present(const Bitmap& frame) {
     if (!d_->window) {
@@ -317,9 +326,9 @@ void SdlBackend::present(const Bitmap& frame) {
     if (!target) {
         return;
     }
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.pixels().data()), frame.width(),
-                                                          frame.height(), 32, frame.width() * 4,
-                                                          SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* src =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.pixels().data()), frame.width(), frame.height(), 32,
+                                           frame.width() * 4, SDL_PIXELFORMAT_XRGB8888);
     if (!src) {
         return;
     }

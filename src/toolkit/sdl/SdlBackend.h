@@ -12,9 +12,9 @@ namespace tk {
 class SdlBackend : public Backend {
 public:
     enum class Mode {
-        Windowed,   ///< a plain 640x480 window
-        GameMode,   ///< full screen, the display switched to 640x480 when it can be
-        Scaled,     ///< full screen in the desktop's own mode, the picture scaled by a whole factor
+        Windowed, ///< a plain 640x480 window
+        GameMode, ///< full screen, the display switched to 640x480 when it can be
+        Scaled,   ///< full screen in the desktop's own mode, the picture scaled by a whole factor
     };
     struct Options {
         Mode mode = Mode::Windowed;
