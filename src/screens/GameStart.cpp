@@ -3,6 +3,10 @@
 
 namespace kvo {
 
+bool HasGameScreen(int kind) {
+    return kind == 1 && wndTest != nullptr;
+}
+
 tk::Form* StartGameScreen(int kind) {
     switch (kind) {
     case 1:

@@ -289,6 +289,12 @@ void TwndSetup::PokrClick() {
         showNameMessage(bad);
         return;
     }
+    if (!HasGameScreen(g.GameKind)) {
+        // Said rather than doing nothing, so the pupil knows why the button seems dead.
+        application().messageBox(tk::W("Táto hra ešte nie je hotová. Vyber si zatiaľ Test."), kAppTitle,
+                                 tk::MessageIcon::Information);
+        return;
+    }
     g.ExampleCount = SelectedCount;
     g.CorrectCount = 0;
     g.WrongCount = 0;

@@ -68,6 +68,9 @@ extern TwndSetup* wndSetup;
 /// has said why).
 tk::Form* StartGameScreen(int kind);
 
+/// True when this build has the game screen of `kind`.
+bool HasGameScreen(int kind);
+
 /// The character in `name` that the results table cannot store ("|" separates its fields, "[" starts a
 /// section), or 0 when there is none.
 char ForbiddenNameCharacter(const std::string& name);

@@ -265,6 +265,17 @@ TEST_F(Setup, ChoosingATopicAgainClearsEverything) {
     EXPECT_TRUE(wndSetup->Nahled.picture().empty());
 }
 
+TEST_F(Setup, AKindWithoutItsGameYetSaysSo) {
+    chooseCount(5);
+    chooseKind(2);
+    type("Eva");
+    backend.answerNextBox(tk::MessageResult::Ok);
+    click(560, 468);
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.messageBoxes()[0].icon, tk::MessageIcon::Information);
+    EXPECT_EQ(top(), wndSetup);
+}
+
 TEST(PrintName, ArgumentIsTrimmedCutAndLengthPrefixed) {
     EXPECT_EQ(PrintNameArgument(""), std::string("\x01 ", 2)) << "an empty field passes a single blank";
     EXPECT_EQ(PrintNameArgument("   "), std::string("\x00", 1)) << "blanks only give an empty name";
