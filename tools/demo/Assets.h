@@ -3,6 +3,7 @@
 
 #include "Draw.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ std::optional<std::string> packContent(std::string_view utf8, std::string& error
 /// Writes the data folder: the grade table, the packed content files from `contentDir` (empty scrambled files
 /// where a source is missing) and, only where they do not exist yet, the empty results files.
 /// Returns false with `error` set when a file cannot be read, converted or written.
+/// Writes a whole file, replacing it; false with `error` filled when it cannot be written.
+bool writeFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
 bool writeDataFolder(const std::string& dataDir, const std::string& contentDir, std::string& error);
 
 } // namespace kvo::demo

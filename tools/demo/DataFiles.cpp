@@ -14,17 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeFile(const fs::path& path, std::string_view bytes, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
 // Writes a file only when there is none: the results of the pupils survive a new installation.
 bool createIfMissing(const fs::path& path, std::string_view bytes, std::string& error) {
     std::error_code ec;

@@ -33,13 +33,6 @@ std::vector<PictureFolder> pictureFolders() {
     return folders;
 }
 
-PictureTable photoPictures() {
-    // The photographs come with the photo tasks' content.
-    return {};
-}
-
-namespace {
-
 bool writeFile(const fs::path& path, std::string_view bytes, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -50,6 +43,13 @@ bool writeFile(const fs::path& path, std::string_view bytes, std::string& error)
     }
     return true;
 }
+
+PictureTable photoPictures() {
+    // The photographs come with the photo tasks' content.
+    return {};
+}
+
+namespace {
 
 bool makeDirs(const fs::path& dir, std::string& error) {
     std::error_code ec;
