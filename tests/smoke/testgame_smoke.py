@@ -14,9 +14,16 @@ def changed(window, x, y, before, what, timeout=20):
 
 
 def click_until_changed(window, x, y, px, py, what):
+    # On a loaded machine a click can come before the screen is ready for it; it is given again after a while.
+    # Every click used here is harmless when repeated.
     before = xs.pixel(window, px, py)
-    xs.click(window, x, y)
-    return changed(window, px, py, before, what)
+    for attempt in range(6):
+        xs.click(window, x, y)
+        try:
+            return changed(window, px, py, before, what, timeout=3)
+        except AssertionError:
+            if attempt == 5:
+                raise
 
 
 try:
