@@ -1,6 +1,6 @@
 // Speed of the shell's building blocks: loading a content file, the flood fill, composing a frame,
 // and the CPU cost of the busy wait on the real backend.
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 #include "app/UMisc.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"

@@ -1,7 +1,7 @@
 // Speed of the results table and of a test game's logic.
-#include "app/ContentText.h"
-#include "games/test/TestRules.h"
-#include "results/ResultsRules.h"
+#include "core/ContentText.h"
+#include "rules/TestRules.h"
+#include "rules/ResultsRules.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

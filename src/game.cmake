@@ -1,12 +1,3 @@
-# The rules of the games: plain functions with no toolkit, shared by the program, the tools and the print
-# library (which is a shared object, hence position-independent code).
-file(GLOB KVO_RULES_SOURCES CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/games/*/*Rules.cpp ${CMAKE_CURRENT_SOURCE_DIR}/results/*Rules.cpp)
-add_library(kvo_rules STATIC ${KVO_RULES_SOURCES})
-target_include_directories(kvo_rules PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kvo_rules PUBLIC kvo_content tk_text)
-set_target_properties(kvo_rules PROPERTIES POSITION_INDEPENDENT_CODE ON)
-
 # The program's units (everything but the entry point), built once and shared by the program and the tests.
 file(GLOB KVO_GAME_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp
@@ -14,12 +5,7 @@ file(GLOB KVO_GAME_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/screens/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/results/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/games/*/*.cpp)
-list(REMOVE_ITEM KVO_GAME_SOURCES
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/ContentText.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/Topics.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/app/Installation.cpp
-    ${KVO_RULES_SOURCES})
+list(REMOVE_ITEM KVO_GAME_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp)
 add_library(kvo_game STATIC ${KVO_GAME_SOURCES})
 target_include_directories(kvo_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kvo_game PUBLIC tk_core kvo_content kvo_rules kvo_settings PRIVATE PkgConfig::INIH ${CMAKE_DL_LIBS})

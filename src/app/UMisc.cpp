@@ -2,8 +2,8 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Decode.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Files.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 // the sound paths and pointers, the busy wait, and the content files with their scrambling.
 #pragma once
 
-#include "app/ContentText.h"
-#include "app/Installation.h"
-#include "app/ULChSet.h"
+#include "core/ContentText.h"
+#include "core/Installation.h"
+#include "core/ULChSet.h"
 
 #include <cstdint>
 #include <optional>

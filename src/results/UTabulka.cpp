@@ -5,8 +5,8 @@
 #include "games/test/UTestSum.h"
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Files.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 

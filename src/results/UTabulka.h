@@ -3,7 +3,7 @@
 // table lives only here (its section is cut out of the store) and it is written back when the screen closes.
 #pragma once
 
-#include "results/ResultsRules.h"
+#include "rules/ResultsRules.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "ui/ImageButton.h"

@@ -3,7 +3,7 @@
 #include "app/UMisc.h"
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/UHelp.h"

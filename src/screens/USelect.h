@@ -2,7 +2,7 @@
 // group on the right, a quit button and a header that opens the authors page.
 #pragma once
 
-#include "app/Topics.h"
+#include "core/Topics.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"

@@ -2,8 +2,8 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Files.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
 #include "toolkit/Form.h"
 #include "toolkit/Timer.h"
 

@@ -4,7 +4,7 @@
 #include "toolkit/Backend.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Decode.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 #include "toolkit/Form.h"
 
 #include <algorithm>

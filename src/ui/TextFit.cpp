@@ -1,6 +1,6 @@
 #include "ui/TextFit.h"
 
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 namespace kvo {
 

@@ -1,7 +1,7 @@
 // The shell's shared pieces: the drawn-item set, the settings file, the content files and the results store.
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 #include "app/UMisc.h"
-#include "toolkit/Files.h"
+#include "base/Files.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessBackend.h"
 

@@ -3,7 +3,7 @@
 #include "ContentCheck.h"
 #include "ContentSamples.h"
 #include "ContentSource.h"
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The texts are UTF-8 (as a teacher writes them); `toCp1250` gives the lines as the game reads them.
 #pragma once
 
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The content container: scrambling, line splitting and joining, the section lookup, file helpers.
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <gtest/gtest.h>
 

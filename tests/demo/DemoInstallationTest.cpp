@@ -3,7 +3,7 @@
 #include "DemoFiles.h"
 
 #include "Installation.h"
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <algorithm>
 #include <cctype>

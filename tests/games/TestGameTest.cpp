@@ -5,7 +5,7 @@
 #include "results/UTabulka.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <set>
 

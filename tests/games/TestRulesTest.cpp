@@ -1,5 +1,5 @@
 // The test's questions: blocks, the answer shuffle and the draw.
-#include "games/test/TestRules.h"
+#include "rules/TestRules.h"
 #include "toolkit/Font.h"
 #include "ui/TextFit.h"
 

@@ -1,8 +1,8 @@
 #include "PrintFixture.h"
 
 #include "Delivery.h"
-#include "app/ContentText.h"
-#include "toolkit/Encoding.h"
+#include "core/ContentText.h"
+#include "base/Encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "Delivery.h"
 #include "Vypis.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Grading, the top-ten placement, the table store and the results log lines.
-#include "results/ResultsRules.h"
-#include "toolkit/Encoding.h"
+#include "rules/ResultsRules.h"
+#include "base/Encoding.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

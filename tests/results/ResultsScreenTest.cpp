@@ -2,7 +2,7 @@
 #include "GameFixture.h"
 #include "results/UTabulka.h"
 #include "screens/USetup.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "games/matching/SpojRules.h"
+#include "rules/SpojRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "games/truefalse/SprRules.h"
+#include "rules/SprRules.h"
 
 #include <gtest/gtest.h>
 

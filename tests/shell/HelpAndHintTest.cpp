@@ -1,7 +1,7 @@
 // The help window's pages and timer, and the hint bubble's size and place.
 #include "TestInstall.h"
 #include "app/UMisc.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "ui/UHelp.h"
 #include "ui/UHint.h"

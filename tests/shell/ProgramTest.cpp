@@ -2,8 +2,8 @@
 #include "TestInstall.h"
 #include "app/UMisc.h"
 #include "app/kvo_obk.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Files.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "ui/UHelp.h"
 

@@ -1,6 +1,6 @@
 #include "TestInstall.h"
 
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <atomic>
 #include <fstream>

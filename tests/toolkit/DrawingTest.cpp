@@ -2,7 +2,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Decode.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 #include "toolkit/ImageList.h"
 
 #include <cstdio>

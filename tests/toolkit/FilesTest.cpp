@@ -1,5 +1,5 @@
 // Installation file names: either separator, any letter case, content names kept inside their root.
-#include "toolkit/Files.h"
+#include "base/Files.h"
 #include "toolkit/Bitmap.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "ContentCheck.h"
 #include "ContentSource.h"
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "ContentCheck.h"
 
 #include "ContentSource.h"
-#include "app/ContentText.h"
-#include "app/Topics.h"
-#include "toolkit/Encoding.h"
+#include "core/ContentText.h"
+#include "core/Topics.h"
+#include "base/Encoding.h"
 
 #include <algorithm>
 #include <array>

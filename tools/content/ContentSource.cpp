@@ -1,7 +1,7 @@
 #include "ContentSource.h"
 
-#include "app/ContentText.h"
-#include "toolkit/Encoding.h"
+#include "core/ContentText.h"
+#include "base/Encoding.h"
 
 #include <cstdio>
 

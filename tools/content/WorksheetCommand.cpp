@@ -3,7 +3,7 @@
 
 #include "Worksheet.h"
 #include "WorksheetPdf.h"
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <cerrno>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "Vypis.h"
 
 #include "Delivery.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "Worksheet.h"
 
-#include "app/ContentText.h"
-#include "app/Installation.h"
-#include "app/Topics.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Files.h"
+#include "core/ContentText.h"
+#include "core/Installation.h"
+#include "core/Topics.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
 
 #include <algorithm>
 #include <array>

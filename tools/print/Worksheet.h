@@ -3,9 +3,9 @@
 // Delivery.h.
 #pragma once
 
-#include "games/matching/SpojRules.h"
-#include "games/test/TestRules.h"
-#include "games/truefalse/SprRules.h"
+#include "rules/SpojRules.h"
+#include "rules/TestRules.h"
+#include "rules/SprRules.h"
 
 #include <ctime>
 #include <optional>

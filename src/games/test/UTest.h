@@ -2,7 +2,7 @@
 // pause of one second the next question follows, and after the last one the review screen takes over.
 #pragma once
 
-#include "games/test/TestRules.h"
+#include "rules/TestRules.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "ui/ImageButton.h"

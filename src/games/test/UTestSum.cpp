@@ -5,7 +5,7 @@
 #include "results/UTabulka.h"
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/TextFit.h"

@@ -1,6 +1,6 @@
 #include "toolkit/sdl/SdlBackend.h"
 
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "app/ContentText.h"
+#include "core/ContentText.h"
 
 #include <algorithm>
 #include <cstdio>

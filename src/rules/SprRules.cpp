@@ -1,6 +1,6 @@
-#include "games/truefalse/SprRules.h"
+#include "rules/SprRules.h"
 
-#include "games/matching/SpojRules.h"
+#include "rules/SpojRules.h"
 
 namespace kvo {
 

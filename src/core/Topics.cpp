@@ -1,4 +1,4 @@
-#include "app/Topics.h"
+#include "core/Topics.h"
 
 #include <array>
 

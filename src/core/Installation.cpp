@@ -1,6 +1,6 @@
-#include "app/Installation.h"
+#include "core/Installation.h"
 
-#include "toolkit/Files.h"
+#include "base/Files.h"
 
 #include <cstdlib>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "toolkit/Files.h"
+#include "base/Files.h"
 
 #include <cstdio>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "app/ULChSet.h"
+#include "core/ULChSet.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "games/test/TestRules.h"
+#include "rules/TestRules.h"
 
-#include "app/ContentText.h"
-#include "app/Random.h"
+#include "core/ContentText.h"
+#include "core/Random.h"
 
 namespace kvo {
 

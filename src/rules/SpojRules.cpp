@@ -1,6 +1,6 @@
-#include "games/matching/SpojRules.h"
+#include "rules/SpojRules.h"
 
-#include "app/Random.h"
+#include "core/Random.h"
 
 namespace kvo {
 

@@ -1,8 +1,8 @@
-#include "results/ResultsRules.h"
+#include "rules/ResultsRules.h"
 
-#include "app/ContentText.h"
-#include "app/Topics.h"
-#include "toolkit/Encoding.h"
+#include "core/ContentText.h"
+#include "core/Topics.h"
+#include "base/Encoding.h"
 
 #include <cfenv>
 #include <clocale>

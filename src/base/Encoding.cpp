@@ -1,4 +1,4 @@
-#include "toolkit/Encoding.h"
+#include "base/Encoding.h"
 
 #include <array>
 #include <iconv.h>
