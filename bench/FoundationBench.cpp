@@ -1,7 +1,7 @@
 // Speed of the shell's building blocks: loading a content file, the flood fill, composing a frame,
 // and the CPU cost of the busy wait on the real backend.
-#include "core/ContentText.h"
 #include "app/UMisc.h"
+#include "core/ContentText.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
@@ -35,9 +35,9 @@ std::string makeContentFile() {
 }
 
 void BM_LoadContentFile64K(benchmark::State& state) {
-    kvo::Game().DataRoot = makeContentFile();
+    const std::string dataRoot = makeContentFile();
     for (auto _ : state) {
-        auto lines = kvo::LoadContentFile("test.dat");
+        auto lines = kvo::LoadContentFile(dataRoot, "test.dat");
         benchmark::DoNotOptimize(lines.data());
     }
 }

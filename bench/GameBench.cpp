@@ -1,7 +1,7 @@
 // Speed of the results table and of a test game's logic.
 #include "core/ContentText.h"
-#include "rules/TestRules.h"
 #include "rules/ResultsRules.h"
+#include "rules/TestRules.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -21,7 +21,7 @@ std::vector<std::string> fullStore() {
                         kvo::TResultRow{"Ziak " + std::to_string(r), static_cast<std::uint8_t>(20 - r),
                                         static_cast<std::uint8_t>(r), 2};
                 }
-                kvo::AppendTopicTable(lines, kvo::TableHeader(g, t, k), rows);
+                kvo::AppendTopicTable(lines, kvo::TableHeader(g, t, static_cast<kvo::GameKind>(k)), rows);
             }
         }
     }
@@ -33,12 +33,13 @@ void BM_LoadEnterAndSaveATopicTable(benchmark::State& state) {
     const kvo::GradeRanges ranges = kvo::DefaultGradeRanges();
     int topic = 0;
     for (auto _ : state) {
-        const std::string header = kvo::TableHeader(1 + topic % 5, 1 + topic % 3, 1 + topic % 4);
+        const std::string header =
+            kvo::TableHeader(1 + topic % 5, 1 + topic % 3, static_cast<kvo::GameKind>(1 + topic % 4));
         kvo::TableRows rows;
         kvo::CutTopicTable(store, header, rows);
         rows[10] = kvo::TResultRow{"Nový", 15, 5, kvo::GradeFor(kvo::Percentage(15, 5), ranges, 0)};
         kvo::PlaceNewEntry(rows);
-        auto log = kvo::LogLines("Nový", "15.12.2026", "9:05", 10, 1, 15, 5, rows[0].Grade);
+        auto log = kvo::LogLines("Nový", "15.12.2026", "9:05", 10, kvo::GameKind::Test, 15, 5, rows[0].Grade);
         benchmark::DoNotOptimize(log);
         kvo::AppendTopicTable(store, header, rows);
         ++topic;

@@ -1,44 +1,19 @@
 #include "app/UMisc.h"
 
-#include "toolkit/Application.h"
-#include "toolkit/Decode.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
-
-#include <cstdlib>
+#include "core/ContentText.h"
+#include "toolkit/Application.h"
+#include "toolkit/Decode.h"
 
 namespace kvo {
 
-const std::string& InstallationMessage() {
-    static const std::string text =
-        tk::W("Nie je možné načítať niektorý z nainštalovaných súborov. Nainštalujte aplikáciu znovu.");
-    return text;
+void SetSoundPaths(GameState& state) {
+    state.ClickSoundPath = state.MediaRoot + "sound\\click.wav";
+    state.EnterSoundPath = state.MediaRoot + "sound\\enter.wav";
 }
 
-GameState& Game() {
-    static GameState state;
-    return state;
-}
-
-void ResetGameState() {
-    Game() = GameState{};
-}
-
-// ---------------------------------------------------------------- installation settings
-
-namespace {
-
-tk::Application* gWaitApp = nullptr;
-
-} // namespace
-
-void SetSoundPaths() {
-    auto& g = Game();
-    g.ClickSoundPath = g.MediaRoot + "sound\\click.wav";
-    g.EnterSoundPath = g.MediaRoot + "sound\\enter.wav";
-}
-
-void LoadCursors(tk::Application& app) {
+void LoadCursors(tk::Application& app, const std::string& mediaRoot) {
     using S = tk::CursorShape::System;
     struct SlotFile {
         int slot;
@@ -52,7 +27,7 @@ void LoadCursors(tk::Application& app) {
     };
     for (const auto& s : kSlots) {
         std::optional<tk::CursorImage> image;
-        const std::string name = Game().MediaRoot + s.file;
+        const std::string name = mediaRoot + s.file;
         if (tk::fileExists(name)) {
             try {
                 image = tk::decodeCursor(tk::readFileOrThrow(name));
@@ -64,60 +39,44 @@ void LoadCursors(tk::Application& app) {
     }
 }
 
-void InitInstallation(tk::Application& app, const InstallationSettings& settings) {
-    auto& g = Game();
-    g.MediaRoot = settings.MediaRoot;
-    g.DataRoot = settings.DataRoot;
-    SetSoundPaths();
-    LoadCursors(app);
-    g.DrawnSetLarge = TLChSet(30);
-    g.DrawnSetSmall = TLChSet(10);
-    SetWaitApplication(&app);
+void InitInstallation(tk::Application& app, GameState& state, const InstallationSettings& settings) {
+    state.MediaRoot = settings.MediaRoot;
+    state.DataRoot = settings.DataRoot;
+    SetSoundPaths(state);
+    LoadCursors(app, state.MediaRoot);
+    state.DrawnSetLarge = TLChSet(kDrawnSetLargeCapacity);
+    state.DrawnSetSmall = TLChSet(kDrawnSetSmallCapacity);
 }
-
-void SetWaitApplication(tk::Application* app) {
-    gWaitApp = app;
-}
-
-void WaitWithMessages(std::uint32_t ms) {
-    if (gWaitApp) {
-        gWaitApp->waitWithMessages(ms);
-    }
-}
-
-// ---------------------------------------------------------------- content files
 
 void ScrambleStream(std::string& stream) {
     scrambleBytes(stream);
 }
 
-LineList LoadContentFile(const std::string& name) {
-    std::string stream = tk::readFileOrThrow(Game().DataRoot + name);
+LineList LoadContentFile(const std::string& dataRoot, const std::string& name) {
+    std::string stream = tk::readFileOrThrow(dataRoot + name);
     ScrambleStream(stream);
     return splitLines(stream);
 }
 
-void LoadContentFiles() {
-    auto& g = Game();
-    g.TestLines = LoadContentFile("test.dat");
-    g.SpojLines = LoadContentFile("spoj.dat");
-    g.SprLines = LoadContentFile("spr.dat");
-    g.ObrLines.clear();
-    g.TabLines = LoadContentFile("tab.dat");
+void LoadContentFiles(GameState& state) {
+    state.TestLines = LoadContentFile(state.DataRoot, "test.dat");
+    state.SpojLines = LoadContentFile(state.DataRoot, "spoj.dat");
+    state.SprLines = LoadContentFile(state.DataRoot, "spr.dat");
+    state.ObrLines.clear();
+    state.TabLines = LoadContentFile(state.DataRoot, "tab.dat");
 }
 
-bool SaveResultsStore() {
-    auto& g = Game();
-    std::string stream = joinLines(g.TabLines);
+bool SaveResultsStore(GameState& state) {
+    std::string stream = joinLines(state.TabLines);
     ScrambleStream(stream);
-    const std::string name = g.DataRoot + "tab.dat";
+    const std::string name = state.DataRoot + "tab.dat";
     const std::string path =
-        tk::resolvePath(name).value_or(tk::resolvePath(g.DataRoot).value_or(g.DataRoot) + "/tab.dat");
+        tk::resolvePath(name).value_or(tk::resolvePath(state.DataRoot).value_or(state.DataRoot) + "/tab.dat");
     const bool ok = writeFileAtomically(path, stream);
-    g.TestLines.clear();
-    g.SpojLines.clear();
-    g.SprLines.clear();
-    g.ObrLines.clear();
+    state.TestLines.clear();
+    state.SpojLines.clear();
+    state.SprLines.clear();
+    state.ObrLines.clear();
     return ok;
 }
 

@@ -2,8 +2,6 @@
 
 namespace kvo {
 
-TPodklad* Podklad = nullptr;
-
 TPodklad::TPodklad(tk::Application& app) : tk::Form(app, "Podklad") {
     color = tk::kBlack;
     cursor = tk::CursorArrow;

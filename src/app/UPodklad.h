@@ -10,6 +10,4 @@ public:
     explicit TPodklad(tk::Application& app);
 };
 
-extern TPodklad* Podklad;
-
 } // namespace kvo

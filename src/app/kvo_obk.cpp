@@ -2,17 +2,20 @@
 
 #include "app/UMisc.h"
 #include "app/UPodklad.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
 #include "games/test/UTest.h"
 #include "games/test/UTestSum.h"
+#include "games/test/UTestSum2.h"
 #include "results/UTabulka.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
-#include "base/Encoding.h"
-#include "base/Files.h"
 #include "toolkit/Form.h"
+#include "ui/Messages.h"
 #include "ui/UHelp.h"
 #include "ui/UHint.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -104,8 +107,10 @@ bool AcquireSingleInstanceLock(const std::string& folder) {
 // ---------------------------------------------------------------- error handler and display mode
 
 void TExceptionHandler::HandleAppError(const std::exception& error) {
-    if (std::string(error.what()).find("Cannot open file") == std::string::npos) {
-        return; // any other failure only cuts its event short
+    if (dynamic_cast<const tk::FileOpenError*>(&error) == nullptr) {
+        // Any other failure only cuts its event short; it is written down so that it does not vanish.
+        std::fprintf(stderr, "kvorana: %s\n", error.what());
+        return;
     }
     app_.messageBox(InstallationMessage(), kAppTitle, tk::MessageIcon::Error);
     app_.terminate();
@@ -128,12 +133,29 @@ void TScrResChanger::RestoreDesktopMode() {
 
 // ---------------------------------------------------------------- the program
 
+Screens::Screens() = default;
+
+Screens::~Screens() {
+    DestroyAll();
+}
+
+void Screens::DestroyAll() {
+    wndTestSum2.reset();
+    wndTestSum.reset();
+    wndTest.reset();
+    wndTabulka.reset();
+    wndHint.reset();
+    wndSetup.reset();
+    wndSelect.reset();
+    wndHelp.reset();
+    Podklad.reset();
+}
+
 Program::Program(tk::Backend& backend, ProgramOptions options)
     : app(backend), options_(std::move(options)), handler_(app) {}
 
 Program::~Program() {
-    DestroyScreens();
-    delete changer_;
+    screens.DestroyAll();
 }
 
 bool Program::Startup() {
@@ -149,12 +171,13 @@ bool Program::Startup() {
     }
     // The print library, loaded into this process, finds the same installation through this variable.
     ::setenv("KVORANA_CONFIG_DIR", folder.c_str(), 1);
-    InitInstallation(app, *settings);
+    InitInstallation(app, state, *settings);
 
     app.setCursorHidden(true);
-    wndHelp = new TwndHelp(app);
+    screens.wndHelp = std::make_unique<TwndHelp>(app, state);
+    TwndHelp& help = *screens.wndHelp;
 
-    if (!tk::fileExists(Game().MediaRoot + "BMP\\title.bmp")) {
+    if (!tk::fileExists(state.MediaRoot + "BMP\\title.bmp")) {
         app.backend().nativeMessageBox(
             tk::MessageBoxInfo{InstallationMessage(), kAppTitle, tk::MessageIcon::Error, tk::MessageButtons::Ok});
         return false;
@@ -166,21 +189,21 @@ bool Program::Startup() {
                                                           tk::MessageIcon::Error, tk::MessageButtons::Ok});
         return false;
     }
-    changer_ = new TScrResChanger(app);
+    changer_ = std::make_unique<TScrResChanger>(app);
     changer_->FirstSwitch = true;
     app.onActivate = [this] { changer_->ApplyGameMode(); };
     app.onDeactivate = [this] { changer_->RestoreDesktopMode(); };
     changer_->ApplyGameMode();
 
-    Podklad = new TPodklad(app);
+    screens.Podklad = std::make_unique<TPodklad>(app);
     app.repaintNow();
 
-    app.guarded([] { wndHelp->ShowHelpPage(0); });
+    app.guarded([&help] { help.ShowHelpPage(0); });
     app.repaintNow();
-    wndHelp->setEnabled(false);
+    help.setEnabled(false);
 
     try {
-        LoadContentFiles();
+        LoadContentFiles(state);
         contentLoaded_ = true;
     } catch (const tk::FileOpenError&) {
         // The results store was perhaps not read: it must not be written back over the pupils' results.
@@ -190,55 +213,40 @@ bool Program::Startup() {
 
     CreateScreens();
 
-    wndHelp->setEnabled(true);
+    help.setEnabled(true);
     app.setCursorHidden(false);
     return true;
 }
 
 void Program::CreateScreens() {
-    // Each screen is made, then loads its pictures; a failure goes to the error handler and the next
-    // screen is still made.
-    wndSelect = new TwndSelect(app);
-    app.guarded([] { wndSelect->FormCreate(); });
-    wndSetup = new TwndSetup(app);
-    app.guarded([] { wndSetup->FormCreate(); });
-    wndHint = new TwndHint(app);
-    app.guarded([] { wndHint->FormCreate(); });
-    wndTabulka = new TwndTabulka(app);
-    app.guarded([] { wndTabulka->FormCreate(); });
-    wndTest = new TwndTest(app);
-    app.guarded([] { wndTest->FormCreate(); });
-    wndTestSum = new TwndTestSum(app);
-    app.guarded([] { wndTestSum->FormCreate(); });
-    wndTestSum2 = new TwndTestSum2(app);
-    app.guarded([] { wndTestSum2->FormCreate(); });
-}
+    // Each screen is made, then loads its pictures; a failure goes to the error handler and the next screen is
+    // still made. The screens reach each other only through the references given here.
+    Screens& s = screens;
+    TwndHelp& help = *s.wndHelp;
+    s.wndSelect = std::make_unique<TwndSelect>(app, state, help);
+    app.guarded([&s] { s.wndSelect->FormCreate(); });
+    s.wndSetup = std::make_unique<TwndSetup>(app, state, help, games, *s.wndSelect);
+    s.wndSelect->SetSetupScreen(*s.wndSetup);
+    app.guarded([&s] { s.wndSetup->FormCreate(); });
+    s.wndHint = std::make_unique<TwndHint>(app, state);
+    app.guarded([&s] { s.wndHint->FormCreate(); });
+    s.wndTabulka = std::make_unique<TwndTabulka>(app, state);
+    app.guarded([&s] { s.wndTabulka->FormCreate(); });
 
-void Program::DestroyScreens() {
-    delete wndTestSum2;
-    wndTestSum2 = nullptr;
-    delete wndTestSum;
-    wndTestSum = nullptr;
-    delete wndTest;
-    wndTest = nullptr;
-    delete wndTabulka;
-    wndTabulka = nullptr;
-    delete wndHint;
-    wndHint = nullptr;
-    delete wndSetup;
-    wndSetup = nullptr;
-    delete wndSelect;
-    wndSelect = nullptr;
-    delete wndHelp;
-    wndHelp = nullptr;
-    delete Podklad;
-    Podklad = nullptr;
+    s.wndTest = std::make_unique<TwndTest>(app, state, help, *s.wndTabulka);
+    app.guarded([&s] { s.wndTest->FormCreate(); });
+    s.wndTestSum = std::make_unique<TwndTestSum>(app, state, help, *s.wndTabulka, *s.wndTest, *s.wndSetup);
+    app.guarded([&s] { s.wndTestSum->FormCreate(); });
+    s.wndTestSum2 = std::make_unique<TwndTestSum2>(app, state, help, *s.wndTabulka, *s.wndTest, *s.wndSetup);
+    app.guarded([&s] { s.wndTestSum2->FormCreate(); });
+    s.wndTest->SetReviews(*s.wndTestSum, *s.wndTestSum2);
+    games.Register(GameKind::Test, *s.wndTest);
 }
 
 void Program::ShowMainWindow() {
-    app.setMainForm(wndSelect);
-    if (wndSelect && !app.terminated()) {
-        wndSelect->showForm();
+    app.setMainForm(screens.wndSelect.get());
+    if (screens.wndSelect && !app.terminated()) {
+        screens.wndSelect->showForm();
     }
 }
 
@@ -250,16 +258,16 @@ void Program::Run() {
 void Program::Shutdown() {
     if (contentLoaded_) {
         // A table on screen lives only in the results screen: it goes back into the store first.
-        if (wndTabulka) {
-            wndTabulka->SaveTopicTable();
+        if (screens.wndTabulka) {
+            screens.wndTabulka->SaveTopicTable();
         }
-        SaveResultsStore();
+        SaveResultsStore(state);
     }
-    DestroyScreens();
+    app.setMainForm(nullptr);
+    screens.DestroyAll();
     if (changer_) {
         changer_->RestoreDesktopMode();
-        delete changer_;
-        changer_ = nullptr;
+        changer_.reset();
     }
 }
 

@@ -1,14 +1,27 @@
 // The program: start-up, the message loop, shutdown, the application-wide error handler and the display mode.
 #pragma once
 
+#include "core/GameState.h"
 #include "toolkit/Application.h"
 #include "toolkit/Backend.h"
+#include "ui/GameScreen.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace kvo {
+
+class TPodklad;
+class TwndHelp;
+class TwndSelect;
+class TwndSetup;
+class TwndHint;
+class TwndTabulka;
+class TwndTest;
+class TwndTestSum;
+class TwndTestSum2;
 
 struct ProgramOptions {
     enum class Display { GameMode, Windowed, Scaled };
@@ -33,8 +46,8 @@ bool AcquireSingleInstanceLock(const std::string& folder = "");
 class TExceptionHandler {
 public:
     explicit TExceptionHandler(tk::Application& app) : app_(app) {}
-    /// A file that could not be opened: the installation message, then the application ends in order.
-    /// Any other error is dropped.
+    /// A file that could not be opened (tk::FileOpenError): the installation message, then the application ends
+    /// in order. Any other error only cuts its event short; its text goes to the standard error output.
     void HandleAppError(const std::exception& error);
 
 private:
@@ -55,6 +68,25 @@ private:
     tk::Application& app_;
 };
 
+/// The screens, created once at start-up and destroyed in the reverse order at exit. A member is empty until
+/// start-up has made it (and stays empty when start-up ended early).
+struct Screens {
+    std::unique_ptr<TPodklad> Podklad;
+    std::unique_ptr<TwndHelp> wndHelp;
+    std::unique_ptr<TwndSelect> wndSelect;
+    std::unique_ptr<TwndSetup> wndSetup;
+    std::unique_ptr<TwndHint> wndHint;
+    std::unique_ptr<TwndTabulka> wndTabulka;
+    std::unique_ptr<TwndTest> wndTest;
+    std::unique_ptr<TwndTestSum> wndTestSum;
+    std::unique_ptr<TwndTestSum2> wndTestSum2;
+
+    Screens();
+    ~Screens();
+    /// Releases every screen, the last made first.
+    void DestroyAll();
+};
+
 /// The whole program on a backend. Tests drive it on the headless backend.
 class Program {
 public:
@@ -71,14 +103,17 @@ public:
     void Shutdown();
 
     tk::Application app;
+    GameState state;
+    Screens screens;
+    /// The game screens by kind, for the setup screen's continue button.
+    GameScreens games;
 
 private:
     void CreateScreens();
-    void DestroyScreens();
 
     ProgramOptions options_;
     TExceptionHandler handler_;
-    TScrResChanger* changer_ = nullptr;
+    std::unique_ptr<TScrResChanger> changer_;
     bool contentLoaded_ = false;
 };
 

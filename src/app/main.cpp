@@ -1,6 +1,6 @@
 // The entry point of `kvorana`.
-#include "app/UMisc.h"
 #include "app/kvo_obk.h"
+#include "core/GameState.h"
 #include "toolkit/sdl/SdlBackend.h"
 
 #include <cstdio>

@@ -1,12 +1,10 @@
 #include "results/UTabulka.h"
 
-#include "app/UMisc.h"
-#include "games/test/UTest.h"
-#include "games/test/UTestSum.h"
-#include "screens/USetup.h"
-#include "toolkit/Application.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "core/ContentText.h"
+#include "results/UTabulkaLayout.h"
+#include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 
@@ -15,20 +13,18 @@
 
 namespace kvo {
 
-TwndTabulka* wndTabulka = nullptr;
-
 namespace {
 
-struct Column {
-    int left;
-    int width;
-    tk::Align align;
-};
-constexpr Column kPor{32, 30, tk::Align::Right};
-constexpr Column kJmeno{110, 250, tk::Align::Left};
-constexpr Column kOK{390, 40, tk::Align::Center};
-constexpr Column kKO{478, 40, tk::Align::Center};
-constexpr Column kZnamka{558, 40, tk::Align::Center};
+tk::Align alignOf(layout::tabulka::ColumnAlign a) {
+    switch (a) {
+    case layout::tabulka::ColumnAlign::Right:
+        return tk::Align::Right;
+    case layout::tabulka::ColumnAlign::Center:
+        return tk::Align::Center;
+    default:
+        return tk::Align::Left;
+    }
+}
 
 bool appendToLog(const std::string& path, const std::string& text) {
     FILE* f = std::fopen(path.c_str(), "ab");
@@ -41,15 +37,17 @@ bool appendToLog(const std::string& path, const std::string& text) {
 
 } // namespace
 
-TwndTabulka::TwndTabulka(tk::Application& app) : tk::Form(app, "Tabulka"), Pozadi(this), ibZpet(this) {
+TwndTabulka::TwndTabulka(tk::Application& app, GameState& state)
+    : tk::Form(app, "Tabulka"), Pozadi(this), ibZpet(this), state_(state) {
+    using namespace layout::tabulka;
     cursor = tk::CursorArrow;
-    Pozadi.setBounds(0, 0, 640, 480);
+    Place(Pozadi, layout::kScreen);
     SetUpTopButton(
-        ibZpet, 546, [this] { ibZpetClick(); }, false);
+        ibZpet, layout::tabulka::ibZpet, [this] { ibZpetClick(); }, false);
     auto make = [this](const Column& c, int row) {
         auto l = std::make_unique<tk::Label>(this);
-        l->setBounds(c.left, 165 + 30 * row, c.width, 20);
-        l->alignment = c.align;
+        Place(*l, Cell(c, row));
+        l->alignment = alignOf(c.align);
         l->transparent = true;
         l->font = tk::Font{-16, tk::kBlack, false};
         l->cursor = tk::CursorArrow;
@@ -70,7 +68,7 @@ void TwndTabulka::FormCreate() {
     // screen and the pupils' results still work.
     bool rangesOk = false;
     try {
-        const std::string text = tk::readFileOrThrow(Game().DataRoot + "Znamky.dat");
+        const std::string text = tk::readFileOrThrow(state_.DataRoot + "Znamky.dat");
         if (auto r = ParseGradeRanges(splitLines(text))) {
             Ranges = *r;
             rangesOk = true;
@@ -85,10 +83,10 @@ void TwndTabulka::FormCreate() {
                   "stupnice (1: 90 - 100 %, 2: 75 - 89 %, 3: 50 - 74 %, 4: 30 - 49 %, 5: 0 - 29 %)."),
             kAppTitle, tk::MessageIcon::Error);
     }
-    const std::string& m = Game().MediaRoot;
+    const std::string& m = state_.MediaRoot;
     Pozadi.loadPicture(m + "BMP\\table.bmp");
     ibZpet.LoadPictures(m + "bmp\\back_0.bmp", m + "bmp\\back_1.bmp");
-    GiveSounds(*this, false);
+    GiveSounds(*this, state_, false);
 }
 
 void TwndTabulka::LoadTopicTable() {
@@ -98,13 +96,13 @@ void TwndTabulka::LoadTopicTable() {
     NewEntry.Name.clear();
     NewEntry.Correct = 0;
     NewEntry.Wrong = 0;
-    const auto& g = Game();
+    const auto& g = state_;
     heldHeader_ = TableHeader(g.CategoryNumber, g.TopicInCategory, g.GameKind);
-    CutTopicTable(Game().TabLines, heldHeader_, Rows);
+    CutTopicTable(state_.TabLines, heldHeader_, Rows);
 }
 
 void TwndTabulka::EnterResult() {
-    auto& g = Game();
+    auto& g = state_;
     NewEntry.Name = trimmed(g.PlayerName).substr(0, 30);
     NewEntry.Correct = g.CorrectCount;
     NewEntry.Wrong = g.WrongCount;
@@ -153,7 +151,7 @@ void TwndTabulka::SaveTopicTable() {
     if (heldHeader_.empty()) {
         return;
     }
-    AppendTopicTable(Game().TabLines, heldHeader_, Rows);
+    AppendTopicTable(state_.TabLines, heldHeader_, Rows);
     heldHeader_.clear();
 }
 
@@ -163,38 +161,22 @@ void TwndTabulka::CopyTitleFrom(const tk::Bitmap& callerBackground) {
 }
 
 void TwndTabulka::ibZpetClick() {
-    if (tk::Form* back = ScreenForReturnCode(ReturnScreen)) {
-        back->showForm();
+    if (ReturnScreen) {
+        ReturnScreen->showForm();
     }
-    WaitWithMessages(100);
+    application().waitWithMessages(100);
     close();
 }
 
-tk::Form* ScreenForReturnCode(int code) {
-    switch (code) {
-    case 1:
-        return wndTest;
-    case 5:
-        return Game().ExampleCount <= 10 ? static_cast<tk::Form*>(wndTestSum) : wndTestSum2;
-    case 100:
-        return wndSetup;
-    default:
-        return nullptr;
-    }
-}
-
-void ShowResultsTable(int code, bool record, const tk::Bitmap& callerBackground) {
-    if (!wndTabulka) {
-        return;
-    }
-    wndTabulka->ReturnScreen = static_cast<std::uint16_t>(code);
-    wndTabulka->LoadTopicTable();
+void TwndTabulka::Show(tk::Form& returnTo, bool record, const tk::Bitmap& callerBackground) {
+    ReturnScreen = &returnTo;
+    LoadTopicTable();
     if (record) {
-        wndTabulka->EnterResult();
+        EnterResult();
     }
-    wndTabulka->FillTableLabels();
-    wndTabulka->CopyTitleFrom(callerBackground);
-    wndTabulka->showForm();
+    FillTableLabels();
+    CopyTitleFrom(callerBackground);
+    showForm();
 }
 
 } // namespace kvo

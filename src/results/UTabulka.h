@@ -1,8 +1,10 @@
-// The results screen: the top ten of the topic and game kind. The game screens drive it: they set
-// ReturnScreen, load the table, perhaps enter a result, fill the labels and show it. While it is shown the
-// table lives only here (its section is cut out of the store) and it is written back when the screen closes.
+// The results screen: the top ten of the topic and game kind. The game screens drive it through Show(): it
+// remembers the screen to return to, loads the table, perhaps enters a result, fills the labels and shows itself.
+// While it is shown the table lives only here (its section is cut out of the store) and it is written back when
+// the screen closes.
 #pragma once
 
+#include "core/GameState.h"
 #include "rules/ResultsRules.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
@@ -16,7 +18,7 @@ namespace kvo {
 
 class TwndTabulka : public tk::Form {
 public:
-    explicit TwndTabulka(tk::Application& app);
+    TwndTabulka(tk::Application& app, GameState& state);
     /// Reads the grade ranges and loads the screen's pictures (throws tk::FileOpenError).
     void FormCreate();
 
@@ -34,6 +36,10 @@ public:
     /// Copies the caller's title area (238x80 at the top left) onto this screen's background.
     void CopyTitleFrom(const tk::Bitmap& callerBackground);
 
+    /// The results protocol of a game screen: ReturnScreen := `returnTo`, load the table, enter the result when
+    /// `record`, fill the labels, copy the caller's title area and show the table.
+    void Show(tk::Form& returnTo, bool record, const tk::Bitmap& callerBackground);
+
     tk::Image Pozadi;
     TImageButton ibZpet;
     std::array<std::unique_ptr<tk::Label>, 10> Por, Jmeno, OK, KO, Znamka;
@@ -41,19 +47,12 @@ public:
     GradeRanges Ranges = DefaultGradeRanges();
     TableRows Rows = EmptyRows();
     TResultRow NewEntry;
-    std::uint16_t ReturnScreen = 0;
+    /// The screen that the back button shows: the game screen during a game, the setup screen after it.
+    tk::Form* ReturnScreen = nullptr;
 
 private:
+    GameState& state_;
     std::string heldHeader_; ///< the header of the section held in Rows; empty when none is
 };
-
-extern TwndTabulka* wndTabulka;
-
-/// The screen that ReturnScreen `code` leads back to (nothing for an unknown code).
-tk::Form* ScreenForReturnCode(int code);
-
-/// The results protocol of a game screen: ReturnScreen := `code`, load the table, enter the result when
-/// `record`, fill the labels, copy the caller's title area and show the table.
-void ShowResultsTable(int code, bool record, const tk::Bitmap& callerBackground);
 
 } // namespace kvo

@@ -1,8 +1,8 @@
 #include "rules/ResultsRules.h"
 
+#include "base/Encoding.h"
 #include "core/ContentText.h"
 #include "core/Topics.h"
-#include "base/Encoding.h"
 
 #include <cfenv>
 #include <clocale>
@@ -88,9 +88,9 @@ std::uint8_t GradeFor(int percent, const GradeRanges& ranges, std::uint8_t previ
     return previous;
 }
 
-std::string TableHeader(int category, int topicInCategory, int gameKind) {
-    static const char kLetters[] = {'?', 't', 's', 'r', 'o'};
-    const char k = gameKind >= 1 && gameKind <= 4 ? kLetters[gameKind] : '?';
+std::string TableHeader(int category, int topicInCategory, GameKind gameKind) {
+    const GameKindInfo* info = FindGameKind(gameKind);
+    const char k = info ? info->tableLetter : '?';
     return "[" + std::to_string(category) + "-" + std::to_string(topicInCategory) + "-" + k + "]";
 }
 
@@ -170,19 +170,9 @@ std::string TopicName(int topicNumber) {
     return tk::W(TopicNameUtf8(topicNumber));
 }
 
-std::string KindEnding(int gameKind) {
-    switch (gameKind) {
-    case 1:
-        return " - Test";
-    case 2:
-        return tk::W(" - Spájačky");
-    case 3:
-        return tk::W(" - Správnosť");
-    case 4:
-        return tk::W(" - Obrázky");
-    default:
-        return "";
-    }
+std::string KindEnding(GameKind gameKind) {
+    const GameKindInfo* info = FindGameKind(gameKind);
+    return info ? " - " + tk::W(info->logTitle) : std::string();
 }
 
 namespace {
@@ -225,7 +215,7 @@ std::string ShortTime(const std::tm& t) {
 }
 
 std::array<std::string, 4> LogLines(const std::string& playerName, const std::string& date, const std::string& time,
-                                    int topicNumber, int gameKind, int correct, int wrong, int grade) {
+                                    int topicNumber, GameKind gameKind, int correct, int wrong, int grade) {
     auto padRight = [](std::string s, std::size_t w) {
         if (s.size() < w) {
             s.append(w - s.size(), ' ');

@@ -2,6 +2,8 @@
 // the placement of a new result and the lines of the results log. Plain functions, no toolkit.
 #pragma once
 
+#include "core/GameKinds.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -38,8 +40,8 @@ int Percentage(int correct, int wrong);
 /// The grade of the first range that holds `percent`; `previous` when none does.
 std::uint8_t GradeFor(int percent, const GradeRanges& ranges, std::uint8_t previous);
 
-/// "[" + category + "-" + topic + "-" + t/s/r/o + "]" for game kinds 1..4.
-std::string TableHeader(int category, int topicInCategory, int gameKind);
+/// "[" + category + "-" + topic + "-" + the kind's table letter + "]" ("?" for no kind).
+std::string TableHeader(int category, int topicInCategory, GameKind gameKind);
 
 /// A row line "Name|Correct|Wrong|Grade" read back: the name cut to 30 characters, each number kept in 8 bits;
 /// a field that is not a number counts as 0.
@@ -62,8 +64,9 @@ void PlaceNewEntry(TableRows& rows);
 
 /// The name of topic 1..18 (Windows-1250); empty outside.
 std::string TopicName(int topicNumber);
-/// " - Test", " - Spájačky", " - Správnosť", " - Obrázky" for game kinds 1..4 (Windows-1250).
-std::string KindEnding(int gameKind);
+/// " - " + the kind's title in the log: " - Test", " - Spájačky", " - Správnosť", " - Obrázky" (Windows-1250);
+/// empty for no kind.
+std::string KindEnding(GameKind gameKind);
 
 /// The user's short date and time formats (d.M.yyyy and H:mm where the locale gives none).
 std::string ShortDate(const std::tm& t);
@@ -71,6 +74,6 @@ std::string ShortTime(const std::tm& t);
 
 /// The four lines that the results log gets for one result (Windows-1250, without line ends).
 std::array<std::string, 4> LogLines(const std::string& playerName, const std::string& date, const std::string& time,
-                                    int topicNumber, int gameKind, int correct, int wrong, int grade);
+                                    int topicNumber, GameKind gameKind, int correct, int wrong, int grade);
 
 } // namespace kvo

@@ -3,6 +3,8 @@
 #include "core/ContentText.h"
 #include "core/Random.h"
 
+#include <algorithm>
+
 namespace kvo {
 
 std::vector<TZaznam> BuildQuestions(const std::vector<std::string>& lines, std::mt19937& rng) {
@@ -48,6 +50,45 @@ std::optional<std::size_t> DrawUnusedQuestion(std::vector<TZaznam>& questions, s
     const std::size_t i = free[static_cast<std::size_t>(RandomInt(rng, 0, static_cast<int>(free.size()) - 1))];
     questions[i].Used = true;
     return i;
+}
+
+void TestRound::Start(std::vector<TZaznam> questions) {
+    Questions = std::move(questions);
+    DrawOrder.fill(0);
+    NextDrawSlot = 1;
+    CurrentQuestion = 0;
+}
+
+std::optional<std::size_t> TestRound::AskNext(std::mt19937& rng) {
+    if (NextDrawSlot >= DrawOrder.size()) {
+        return std::nullopt;
+    }
+    const auto drawn = DrawUnusedQuestion(Questions, rng);
+    if (!drawn) {
+        return std::nullopt;
+    }
+    CurrentQuestion = static_cast<std::uint16_t>(*drawn);
+    DrawOrder[NextDrawSlot] = CurrentQuestion;
+    ++NextDrawSlot;
+    return drawn;
+}
+
+void TestRound::Answer(int answer) {
+    if (CurrentQuestion < Questions.size() && answer >= 1 && answer <= 3) {
+        Questions[CurrentQuestion].ChosenAnswer = static_cast<std::uint8_t>(answer);
+    }
+}
+
+TestJudgement JudgeTest(const TestRound& round, int count) {
+    TestJudgement j;
+    const int n = std::min(count, round.AskedCount());
+    for (int k = 1; k <= n; ++k) {
+        const TZaznam& q = round.Asked(k);
+        const bool ok = q.ChosenAnswer != 0 && q.ChosenAnswer == q.CorrectAnswer;
+        j.Correct.push_back(ok);
+        ++(ok ? j.CorrectCount : j.WrongCount);
+    }
+    return j;
 }
 
 } // namespace kvo

@@ -2,6 +2,7 @@
 // group on the right, a quit button and a header that opens the authors page.
 #pragma once
 
+#include "core/GameState.h"
 #include "core/Topics.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
@@ -14,9 +15,14 @@
 
 namespace kvo {
 
+class TwndHelp;
+class TwndSetup;
+
 class TwndSelect : public tk::Form {
 public:
-    explicit TwndSelect(tk::Application& app);
+    TwndSelect(tk::Application& app, GameState& state, TwndHelp& help);
+    /// The setup screen that a topic button opens.
+    void SetSetupScreen(TwndSetup& setup) { setup_ = &setup; }
     /// Loads the screen's pictures (throws tk::FileOpenError).
     void FormCreate();
 
@@ -37,8 +43,11 @@ public:
     std::array<TExtImage*, 5> GroupButtons{};
     std::array<TImageButton*, 6> TopicButtons{};
     std::vector<tk::Bitmap> TopicPictures; ///< 2(t-1): normal, 2(t-1)+1: hover picture of topic t
-};
 
-extern TwndSelect* wndSelect;
+private:
+    GameState& state_;
+    TwndHelp& help_;
+    TwndSetup* setup_ = nullptr;
+};
 
 } // namespace kvo

@@ -1,29 +1,20 @@
 #include "screens/USetup.h"
 
-#include "core/ContentText.h"
-#include "app/UMisc.h"
-#include "screens/USelect.h"
-#include "toolkit/Application.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "core/ContentText.h"
+#include "screens/USetupLayout.h"
+#include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/UHelp.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace kvo {
 
-TwndSetup* wndSetup = nullptr;
-
 namespace {
-
-struct Place {
-    int left;
-    int top;
-};
-// The preview of kinds 1..4.
-constexpr Place kPreview[5] = {{0, 0}, {240, 82}, {14, 153}, {14, 163}, {240, 82}};
 
 // The message box of the print library, set while the library runs.
 tk::Application* gPrintApp = nullptr;
@@ -52,59 +43,44 @@ std::string PrintNameArgument(const std::string& fieldText) {
     return std::string(1, static_cast<char>(name.size())) + name;
 }
 
-TwndSetup::TwndSetup(tk::Application& app)
+TwndSetup::TwndSetup(tk::Application& app, GameState& state, TwndHelp& help, const GameScreens& games, tk::Form& select)
     : tk::Form(app, "Nastavenie hry"), Pozadi(this), imgZahlavi(this), ibZpet(this), imgHra1(this), imgHra2(this),
-      imgHra3(this), imgHra4(this), img5(this), img10(this), img15(this), img20(this), imgPriklady(this), Tisk(this),
-      Pokr(this), Nahled(this), edJmeno(this) {
+      imgHra3(this), imgHra4(this), img5(this), img10(this), img15(this), img20(this), imgPriklady(this),
+      Tisk(this, layout::setup::Tisk.width, layout::setup::Tisk.height),
+      Pokr(this, layout::setup::Pokr.width, layout::setup::Pokr.height), Nahled(this), edJmeno(this), state_(state),
+      help_(help), games_(games), select_(select) {
+    namespace L = layout::setup;
     cursor = tk::CursorArrow;
-    Pozadi.setBounds(0, 0, 640, 480);
+    Place(Pozadi, layout::kScreen);
     Pozadi.cursor = tk::CursorArrow;
-    imgZahlavi.setBounds(5, 5, 539, 75);
+    Place(imgZahlavi, L::imgZahlavi);
     imgZahlavi.cursor = tk::CursorHelp;
     imgZahlavi.onClick = [this](tk::Control&) { imgZahlaviClick(); };
     SetUpTopButton(
-        ibZpet, 546, [this] { ibZpetClick(); }, false);
+        ibZpet, L::ibZpet, [this] { ibZpetClick(); }, false);
 
-    struct KindSpec {
-        TExtImage* image;
-        int left;
-        int top;
-        int height;
-    };
-    const KindSpec kinds[4] = {
-        {&imgHra1, 311, 248, 72}, {&imgHra2, 464, 248, 72}, {&imgHra3, 464, 321, 72}, {&imgHra4, 311, 321, 72}};
+    TExtImage* kinds[4] = {&imgHra1, &imgHra2, &imgHra3, &imgHra4};
     for (int k = 0; k < 4; ++k) {
-        kinds[k].image->setBounds(kinds[k].left, kinds[k].top, 152, kinds[k].height);
-        kinds[k].image->tag = k + 1;
-        kinds[k].image->cursor = tk::CursorHand;
-        kinds[k].image->onClick = [this](tk::Control& c) { imgHraClick(c.tag); };
+        Place(*kinds[k], L::imgHra[static_cast<std::size_t>(k)]);
+        kinds[k]->tag = k + 1;
+        kinds[k]->cursor = tk::CursorHand;
+        kinds[k]->onClick = [this](tk::Control& c) { imgHraClick(c.tag); };
     }
-    struct CountSpec {
-        TExtImage* image;
-        int left;
-        int top;
-        int count;
-    };
-    const CountSpec counts[4] = {
-        {&img5, 134, 259, 5}, {&img10, 210, 299, 10}, {&img15, 209, 376, 15}, {&img20, 134, 415, 20}};
-    for (const auto& c : counts) {
-        c.image->setBounds(c.left, c.top, 43, 29);
-        c.image->tag = c.count;
-        c.image->cursor = tk::CursorHand;
-        c.image->onClick = [this](tk::Control& ctl) { PrikladyClick(ctl.tag); };
+    TExtImage* counts[4] = {&img5, &img10, &img15, &img20};
+    for (std::size_t c = 0; c < 4; ++c) {
+        Place(*counts[c], L::imgPocet[c]);
+        counts[c]->tag = L::kCounts[c];
+        counts[c]->cursor = tk::CursorHand;
+        counts[c]->onClick = [this](tk::Control& ctl) { PrikladyClick(ctl.tag); };
     }
-    imgPriklady.setBounds(107, 299, 95, 100);
-    Tisk.setBounds(24, 457, 96, 23);
-    Tisk.cursor = tk::CursorHand;
-    Tisk.setEnabled(false);
+    Place(imgPriklady, L::imgPriklady);
+    Place(Tisk, L::Tisk);
     Tisk.onClick = [this](tk::Control&) { TiskClick(); };
-    Pokr.setBounds(526, 457, 94, 23);
-    Pokr.cursor = tk::CursorHand;
-    Pokr.setEnabled(false);
+    Place(Pokr, L::Pokr);
     Pokr.onClick = [this](tk::Control&) { PokrClick(); };
-    Nahled.setBounds(336, 88, 297, 73);
+    Place(Nahled, L::Nahled[0]);
     Nahled.stretch = true;
-    edJmeno.setBounds(399, 419, 193, 20);
+    Place(edJmeno, L::edJmeno);
     edJmeno.cursor = tk::CursorHand;
     edJmeno.font = tk::Font{-16, tk::kBlack, false};
     edJmeno.color = tk::kWhite;
@@ -113,8 +89,8 @@ TwndSetup::TwndSetup(tk::Application& app)
 }
 
 void TwndSetup::FormCreate() {
-    SelectedCount = Game().ExampleCount;
-    const std::string& m = Game().MediaRoot;
+    SelectedCount = state_.ExampleCount;
+    const std::string& m = state_.MediaRoot;
     ibZpet.LoadPictures(m + "BMP\\setup\\mzpet.bmp", m + "BMP\\setup\\mzpeth.bmp");
     for (const char* n : {"5", "10", "15", "20"}) {
         imglstPriklady.addFile(m + "BMP\\setup\\sipka_" + n + ".bmp");
@@ -123,10 +99,8 @@ void TwndSetup::FormCreate() {
         imglstPocet.addFile(m + "BMP\\setup\\" + n + "_0.bmp");
         imglstPocet.addFile(m + "BMP\\setup\\" + n + "_1.bmp");
     }
-    imglstPokr.addFile(m + "BMP\\setup\\pokracuj.bmp");
-    imglstPokr.addFile(m + "BMP\\setup\\pokr1.bmp");
-    imglstTisk.addFile(m + "BMP\\setup\\tiskni.bmp");
-    imglstTisk.addFile(m + "BMP\\setup\\tisk1.bmp");
+    Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
+    Tisk.LoadFrames(m + "BMP\\setup\\tiskni.bmp", m + "BMP\\setup\\tisk1.bmp");
     imglstHraOzn1.addFile(m + "BMP\\setup\\1_0.bmp");
     imglstHraOzn1.addFile(m + "BMP\\setup\\2_0.bmp");
     imglstHraOzn2.addFile(m + "BMP\\setup\\3_0.bmp");
@@ -136,10 +110,10 @@ void TwndSetup::FormCreate() {
     imglstHraOzn2.addFile(m + "BMP\\setup\\3_1.bmp");
     imglstHraOzn2.addFile(m + "BMP\\setup\\4_1.bmp");
     imgPriklady.setPicture(imglstPriklady.image(0));
-    GiveSounds(*this, true);
-    const char* samples[4] = {"sampl_t", "sampl_s", "sampl_r", "sampl_o"};
-    for (int k = 0; k < 4; ++k) {
-        SamplePictures[static_cast<std::size_t>(k)] = tk::Bitmap::load(m + "bmp\\setup\\" + samples[k] + ".bmp");
+    GiveSounds(*this, state_, true);
+    for (const GameKindInfo& k : AllGameKinds()) {
+        SamplePictures[static_cast<std::size_t>(KindNumber(k.kind) - 1)] =
+            tk::Bitmap::load(m + "bmp\\setup\\" + std::string(k.samplePicture) + ".bmp");
     }
 }
 
@@ -150,57 +124,29 @@ void TwndSetup::showCountPictures() {
     img20.setPicture(imglstPocet.image(SelectedCount == 20 ? 7 : 6));
 }
 
-void TwndSetup::ResetSetup() {
-    SelectedCount = 0;
-    Game().GameKind = 0;
-    Pokr.clearPicture();
-    Pokr.setEnabled(false);
-    PokrShown = false;
-    Tisk.clearPicture();
-    Tisk.setEnabled(false);
-    TiskShown = false;
-    KindChosen = false;
-    imgPriklady.setPicture(imglstPriklady.image(0));
-    showCountPictures();
-    // All four kinds are offered from the start; the test's button too (left empty, it could not be seen).
+void TwndSetup::showKindPictures() {
     imgHra1.setPicture(imglstHraOzn1.image(0));
     imgHra2.setPicture(imglstHraOzn1.image(1));
     imgHra3.setPicture(imglstHraOzn2.image(0));
     imgHra4.setPicture(imglstHraOzn2.image(1));
+}
+
+bool TwndSetup::printable() const {
+    const GameKindInfo* k = FindGameKind(state_.GameKind);
+    return k && !k->printEntry.empty();
+}
+
+void TwndSetup::ResetSetup() {
+    SelectedCount = 0;
+    state_.GameKind = GameKind::None;
+    Pokr.Retract();
+    Tisk.Retract();
+    KindChosen = false;
+    imgPriklady.setPicture(imglstPriklady.image(0));
+    showCountPictures();
+    // All four kinds are offered from the start; the test's button too (left empty, it could not be seen).
+    showKindPictures();
     Nahled.clearPicture();
-}
-
-void TwndSetup::AnimateContinue() {
-    if (PokrShown) {
-        return;
-    }
-    PokrShown = true;
-    Pokr.setEnabled(true);
-    for (int i = 0; i <= 22; ++i) {
-        // A reset during the roll-in (a new topic chosen meanwhile) stops it.
-        if (!PokrShown) {
-            return;
-        }
-        Pokr.setPicture(imglstPokr.image(i));
-        Pokr.repaint();
-        WaitWithMessages(20);
-    }
-}
-
-void TwndSetup::AnimatePrint() {
-    if (TiskShown) {
-        return;
-    }
-    TiskShown = true;
-    Tisk.setEnabled(true);
-    for (int i = 0; i <= 22; ++i) {
-        if (!TiskShown) {
-            return;
-        }
-        Tisk.setPicture(imglstTisk.image(i));
-        Tisk.repaint();
-        WaitWithMessages(20);
-    }
 }
 
 void TwndSetup::showNameMessage(char bad) {
@@ -209,121 +155,114 @@ void TwndSetup::showNameMessage(char bad) {
 }
 
 void TwndSetup::edJmenoChange() {
-    auto& g = Game();
-    g.PlayerName = trimmed(edJmeno.text());
-    if (const char bad = ForbiddenNameCharacter(g.PlayerName)) {
+    state_.PlayerName = trimmed(edJmeno.text());
+    if (const char bad = ForbiddenNameCharacter(state_.PlayerName)) {
         showNameMessage(bad);
         return;
     }
-    if (!g.PlayerName.empty() && SelectedCount != 0 && KindChosen) {
-        g.PlayerName = edJmeno.text();
+    if (!state_.PlayerName.empty() && SelectedCount != 0 && KindChosen) {
+        state_.PlayerName = edJmeno.text();
         AnimateContinue();
         return;
     }
-    Pokr.setPicture(imglstPokr.image(23));
-    Pokr.repaint();
-    Pokr.setEnabled(false);
-    PokrShown = false;
-    if (SelectedCount != 0 && KindChosen && g.GameKind != 4) {
+    // The strip's last frame takes the button away.
+    Pokr.RetractTo(TRollInButton::kFrames);
+    if (SelectedCount != 0 && KindChosen && printable()) {
         AnimatePrint();
     } else {
-        TiskShown = false;
-        Tisk.clearPicture();
+        Tisk.Retract();
     }
 }
 
 void TwndSetup::PrikladyClick(int count) {
+    namespace L = layout::setup;
+    const auto at = std::find(L::kCounts.begin(), L::kCounts.end(), count);
+    if (at == L::kCounts.end()) {
+        return;
+    }
     SelectedCount = static_cast<std::uint8_t>(count);
     showCountPictures();
     for (TExtImage* b : {&img5, &img10, &img15, &img20}) {
         b->repaint();
     }
-    const int arrow = count == 5 ? 0 : count == 10 ? 1 : count == 15 ? 2 : 3;
-    imgPriklady.setPicture(imglstPriklady.image(arrow));
+    imgPriklady.setPicture(imglstPriklady.image(static_cast<int>(at - L::kCounts.begin())));
     imgPriklady.repaint();
-    if (!PokrShown && !edJmeno.text().empty() && KindChosen) {
+    if (!Pokr.Out() && !edJmeno.text().empty() && KindChosen) {
         AnimateContinue();
     }
-    if (Game().GameKind == 4) {
-        TiskShown = false;
-        Tisk.clearPicture();
-    } else if (!TiskShown && KindChosen) {
+    if (!printable()) {
+        Tisk.Retract();
+    } else if (KindChosen) {
         AnimatePrint();
     }
 }
 
-void TwndSetup::imgHraClick(int kind) {
-    auto& g = Game();
-    if (kind == g.GameKind || kind < 1 || kind > 4) {
+void TwndSetup::imgHraClick(int number) {
+    const auto kind = GameKindFromNumber(number);
+    if (!kind || *kind == state_.GameKind) {
         return;
     }
-    g.GameKind = static_cast<std::uint8_t>(kind);
-    imgHra1.setPicture(imglstHraOzn1.image(0));
-    imgHra2.setPicture(imglstHraOzn1.image(1));
-    imgHra3.setPicture(imglstHraOzn2.image(0));
-    imgHra4.setPicture(imglstHraOzn2.image(1));
+    state_.GameKind = *kind;
+    showKindPictures();
     TExtImage* chosen[5] = {nullptr, &imgHra1, &imgHra2, &imgHra3, &imgHra4};
-    const tk::ImageList& list = kind <= 2 ? imglstHraOzn1 : imglstHraOzn2;
-    chosen[kind]->setPicture(list.image(kind == 1 || kind == 3 ? 2 : 3));
-    const tk::Bitmap& sample = SamplePictures[static_cast<std::size_t>(kind - 1)];
-    Nahled.setBounds(kPreview[kind].left, kPreview[kind].top, sample.width(), sample.height());
+    const tk::ImageList& list = number <= 2 ? imglstHraOzn1 : imglstHraOzn2;
+    chosen[number]->setPicture(list.image(number == 1 || number == 3 ? 2 : 3));
+    const tk::Bitmap& sample = SamplePictures[static_cast<std::size_t>(number - 1)];
+    const layout::Box& place = layout::setup::Nahled[static_cast<std::size_t>(number - 1)];
+    Nahled.setBounds(place.left, place.top, sample.width(), sample.height());
     Nahled.setPicture(sample);
     for (TExtImage* b : {&imgHra1, &imgHra2, &imgHra3, &imgHra4}) {
         b->repaint();
     }
     KindChosen = true;
-    if (!PokrShown && !edJmeno.text().empty() && SelectedCount != 0) {
+    if (!Pokr.Out() && !edJmeno.text().empty() && SelectedCount != 0) {
         AnimateContinue();
     }
-    if (g.GameKind == 4) {
-        TiskShown = false;
-        Tisk.clearPicture();
-    } else if (!TiskShown && SelectedCount != 0) {
+    if (!printable()) {
+        Tisk.Retract();
+    } else if (SelectedCount != 0) {
         AnimatePrint();
     }
 }
 
 void TwndSetup::PokrClick() {
-    auto& g = Game();
-    if (const char bad = ForbiddenNameCharacter(g.PlayerName)) {
+    if (const char bad = ForbiddenNameCharacter(state_.PlayerName)) {
         showNameMessage(bad);
         return;
     }
-    if (!HasGameScreen(g.GameKind)) {
+    GameScreen* screen = games_.Find(state_.GameKind);
+    if (!screen) {
         // Said rather than doing nothing, so the pupil knows why the button seems dead.
         application().messageBox(tk::W("Táto hra ešte nie je hotová. Vyber si zatiaľ Test."), kAppTitle,
                                  tk::MessageIcon::Information);
         return;
     }
-    g.ExampleCount = SelectedCount;
-    g.CorrectCount = 0;
-    g.WrongCount = 0;
-    tk::Form* screen = StartGameScreen(g.GameKind);
-    if (screen) {
-        screen->showForm();
+    state_.ExampleCount = SelectedCount;
+    state_.CorrectCount = 0;
+    state_.WrongCount = 0;
+    if (screen->StartGame()) {
+        screen->GameForm().showForm();
     }
 }
 
 void TwndSetup::TiskClick() {
     const std::string name = PrintNameArgument(edJmeno.text());
-    const auto path = tk::resolvePath(Game().MediaRoot + "Vypis.dll");
+    const auto path = tk::resolvePath(state_.MediaRoot + "Vypis.dll");
     void* lib = path ? ::dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!lib) {
         application().messageBox(tk::W("Nebola nájdená tlačová knižnica \"Vypis.dll\"."), kAppTitle,
                                  tk::MessageIcon::Error);
         return;
     }
-    const std::uint8_t category = Game().CategoryNumber;
-    const std::uint8_t topic = Game().TopicInCategory;
+    const std::uint8_t category = state_.CategoryNumber;
+    const std::uint8_t topic = state_.TopicInCategory;
     const std::uint8_t count = SelectedCount;
-    const char* entry = Game().GameKind == 1   ? "Test"
-                        : Game().GameKind == 2 ? "Spoj"
-                        : Game().GameKind == 3 ? "Spr"
-                                               : nullptr;
-    if (entry) {
+    const GameKindInfo* kind = FindGameKind(state_.GameKind);
+    const std::string entry = kind ? std::string(kind->printEntry) : std::string();
+    if (!entry.empty()) {
         using EntryPoint = void (*)(const unsigned char*, std::uint8_t, std::uint8_t, std::uint8_t);
         using Hook = void (*)(void (*)(const char*, int));
-        auto fn = reinterpret_cast<EntryPoint>(::dlsym(lib, entry));
+        auto fn = reinterpret_cast<EntryPoint>(::dlsym(lib, entry.c_str()));
         if (!fn) {
             application().messageBox(tk::W("Tlačová knižnica \"Vypis.dll\" neobsahuje funkciu \"") + entry + "\".",
                                      kAppTitle, tk::MessageIcon::Error);
@@ -343,15 +282,13 @@ void TwndSetup::TiskClick() {
 }
 
 void TwndSetup::ibZpetClick() {
-    WaitWithMessages(100);
-    if (wndSelect) {
-        wndSelect->showForm();
-    }
+    application().waitWithMessages(100);
+    select_.showForm();
     close();
 }
 
 void TwndSetup::imgZahlaviClick() {
-    ShowHelpPage(-2);
+    help_.ShowHelpPage(-2);
 }
 
 } // namespace kvo

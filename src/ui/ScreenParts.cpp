@@ -1,18 +1,24 @@
 #include "ui/ScreenParts.h"
 
+#include "ui/GameScreenLayout.h"
+
 namespace kvo {
+
+void Place(tk::Control& control, const layout::Box& box) {
+    control.setBounds(box.left, box.top, box.width, box.height);
+}
 
 void SetUpGameScreen(tk::Form& screen, tk::Image& background, tk::Image& title, std::function<void()> titleClick) {
     screen.color = tk::fromColorRef(9197857);
     screen.cursor = tk::CursorArrow;
-    background.setBounds(0, 0, 640, 480);
-    title.setBounds(0, 0, 238, 80);
+    Place(background, layout::kScreen);
+    Place(title, layout::game::Titul);
     title.cursor = tk::CursorHelp;
     title.onClick = [f = std::move(titleClick)](tk::Control&) { f(); };
 }
 
-void SetUpTopButton(TImageButton& button, int left, std::function<void()> action, bool onPress) {
-    button.setBounds(left, 5, 91, 75);
+void SetUpTopButton(TImageButton& button, const layout::Box& box, std::function<void()> action, bool onPress) {
+    Place(button, box);
     button.cursor = tk::CursorHand;
     if (onPress) {
         button.onMouseDown = [f = std::move(action)](tk::Control&, tk::MouseButton, tk::Point) { f(); };

@@ -1,21 +1,21 @@
 #include "ui/Sounds.h"
 
-#include "app/UMisc.h"
+#include "core/GameState.h"
 #include "ui/ExtImage.h"
 #include "ui/ImageButton.h"
 
 namespace kvo {
 
-void GiveSounds(tk::Control& root, bool extImagesToo) {
+void GiveSounds(tk::Control& root, const GameState& state, bool extImagesToo) {
     for (tk::Control* c : root.children()) {
         if (auto* b = dynamic_cast<TImageButton*>(c)) {
-            b->ClickZvuk = Game().ClickSoundPath;
-            b->OnZvuk = Game().EnterSoundPath;
+            b->ClickZvuk = state.ClickSoundPath;
+            b->OnZvuk = state.EnterSoundPath;
         } else if (auto* e = dynamic_cast<TExtImage*>(c); e && extImagesToo) {
-            e->ClickZvuk = Game().ClickSoundPath;
-            e->OnZvuk = Game().EnterSoundPath;
+            e->ClickZvuk = state.ClickSoundPath;
+            e->OnZvuk = state.EnterSoundPath;
         }
-        GiveSounds(*c, extImagesToo);
+        GiveSounds(*c, state, extImagesToo);
     }
 }
 

@@ -1,14 +1,11 @@
 #include "ui/UHelp.h"
 
-#include "app/UMisc.h"
-
 #include <string>
 
 namespace kvo {
 
-TwndHelp* wndHelp = nullptr;
-
-TwndHelp::TwndHelp(tk::Application& app) : tk::Form(app, "Help"), Pozadi(this), Cas(app, 1000) {
+TwndHelp::TwndHelp(tk::Application& app, const GameState& state)
+    : tk::Form(app, "Help"), Pozadi(this), Cas(app, 1000), state_(state) {
     stayOnTop = true;
     cursor = tk::CursorArrow;
     Pozadi.setBounds(0, 0, 640, 480);
@@ -18,7 +15,7 @@ TwndHelp::TwndHelp(tk::Application& app) : tk::Form(app, "Help"), Pozadi(this), 
 }
 
 void TwndHelp::ShowHelpPage(std::int32_t page) {
-    const std::string& media = Game().MediaRoot;
+    const std::string& media = state_.MediaRoot;
     if (page == -2) {
         Pozadi.loadPicture(media + "BMP\\help\\setup.bmp");
     } else if (page == -1) {
@@ -47,12 +44,6 @@ void TwndHelp::CasTimer() {
         CloseHelp();
     } else {
         ++TitleTicks;
-    }
-}
-
-void ShowHelpPage(std::int32_t page) {
-    if (wndHelp) {
-        wndHelp->ShowHelpPage(page);
     }
 }
 

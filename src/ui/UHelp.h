@@ -3,6 +3,7 @@
 // itself after eleven ticks of its one-second timer.
 #pragma once
 
+#include "core/GameState.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/Timer.h"
@@ -13,7 +14,7 @@ namespace kvo {
 
 class TwndHelp : public tk::Form {
 public:
-    explicit TwndHelp(tk::Application& app);
+    TwndHelp(tk::Application& app, const GameState& state);
 
     /// Loads the page's picture (-2 setup, -1 authors, 0 title, 1..4 the game kinds; any other number keeps
     /// the picture shown last), counts the title's ticks from 0, starts the timer for page 0 and shows the window.
@@ -27,11 +28,7 @@ public:
 
 private:
     void CasTimer();
+    const GameState& state_;
 };
-
-extern TwndHelp* wndHelp;
-
-/// Shows a help page on the help window (does nothing before the window exists).
-void ShowHelpPage(std::int32_t page);
 
 } // namespace kvo

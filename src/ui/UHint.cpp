@@ -1,13 +1,9 @@
 #include "ui/UHint.h"
 
-#include "app/UMisc.h"
-
 namespace kvo {
 
-TwndHint* wndHint = nullptr;
-
-TwndHint::TwndHint(tk::Application& app)
-    : tk::Form(app, "Hint"), LPozadi(this), Pozadi(this), RPozadi(this), Text(this) {
+TwndHint::TwndHint(tk::Application& app, const GameState& state)
+    : tk::Form(app, "Hint"), LPozadi(this), Pozadi(this), RPozadi(this), Text(this), state_(state) {
     paintBackground = false;
     noActivate = true;
     setBounds(0, 0, 161, 34);
@@ -24,7 +20,7 @@ TwndHint::TwndHint(tk::Application& app)
 }
 
 void TwndHint::FormCreate() {
-    const std::string& media = Game().MediaRoot;
+    const std::string& media = state_.MediaRoot;
     LPozadi.loadPicture(media + "bmp\\hint_1.bmp");
     RPozadi.loadPicture(media + "bmp\\hint_3.bmp");
     Pozadi.loadPicture(media + "bmp\\hint_2.bmp");

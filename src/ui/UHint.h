@@ -3,6 +3,7 @@
 // so it takes the shape of its transparent pictures.
 #pragma once
 
+#include "core/GameState.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 
@@ -12,7 +13,7 @@ namespace kvo {
 
 class TwndHint : public tk::Form {
 public:
-    explicit TwndHint(tk::Application& app);
+    TwndHint(tk::Application& app, const GameState& state);
     /// Loads the three pictures of the bubble (throws tk::FileOpenError).
     void FormCreate();
 
@@ -26,8 +27,9 @@ public:
     tk::Image Pozadi;
     tk::Image RPozadi;
     tk::Label Text;
-};
 
-extern TwndHint* wndHint;
+private:
+    const GameState& state_;
+};
 
 } // namespace kvo

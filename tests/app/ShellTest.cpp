@@ -1,7 +1,7 @@
 // The shell's shared pieces: the drawn-item set, the settings file, the content files and the results store.
-#include "core/ContentText.h"
 #include "app/UMisc.h"
 #include "base/Files.h"
+#include "core/ContentText.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
@@ -117,19 +117,19 @@ TEST(Settings, FolderLookupOrder) {
 
 TEST(ContentFiles, LoadAndSaveTheResultsStore) {
     Install t;
-    ResetGameState();
-    Game().DataRoot = t.data() + "/";
+    GameState g;
+    g.DataRoot = t.data() + "/";
     t.content("test.dat", "[1-1]\r\nOt\xE1zka\r\nA\r\nB\r\nC");
     t.content("spoj.dat", "[1-1]\nq|a\rq2|a2\n");
     t.content("spr.dat", "");
     t.content("tab.dat", "[1-1-t]\nZiak|8|2|2\n");
-    LoadContentFiles();
-    EXPECT_EQ(Game().TestLines, (LineList{"[1-1]", "Ot\xE1zka", "A", "B", "C"})) << "a last line without its end";
-    EXPECT_EQ(Game().SpojLines, (LineList{"[1-1]", "q|a", "q2|a2"}));
-    EXPECT_TRUE(Game().SprLines.empty()) << "an empty file is an empty list";
-    EXPECT_EQ(Game().TabLines, (LineList{"[1-1-t]", "Ziak|8|2|2"}));
+    LoadContentFiles(g);
+    EXPECT_EQ(g.TestLines, (LineList{"[1-1]", "Ot\xE1zka", "A", "B", "C"})) << "a last line without its end";
+    EXPECT_EQ(g.SpojLines, (LineList{"[1-1]", "q|a", "q2|a2"}));
+    EXPECT_TRUE(g.SprLines.empty()) << "an empty file is an empty list";
+    EXPECT_EQ(g.TabLines, (LineList{"[1-1-t]", "Ziak|8|2|2"}));
     // Quitting without playing writes back the same lines, each now ended with CR LF.
-    ASSERT_TRUE(SaveResultsStore());
+    ASSERT_TRUE(SaveResultsStore(g));
     std::string stored = t.read("tab.dat");
     EXPECT_EQ(stored.find("Ziak"), std::string::npos) << "the store is written scrambled";
     ScrambleStream(stored);
@@ -141,32 +141,30 @@ TEST(ContentFiles, LoadAndSaveTheResultsStore) {
 
 TEST(ContentFiles, AMissingFileRaisesTheFileOpenFailure) {
     Install t;
-    ResetGameState();
-    Game().DataRoot = t.data() + "/";
+    GameState g;
+    g.DataRoot = t.data() + "/";
     t.content("test.dat", "x");
-    EXPECT_THROW(LoadContentFiles(), tk::FileOpenError);
+    EXPECT_THROW(LoadContentFiles(g), tk::FileOpenError);
 }
 
 TEST(ContentFiles, AFailedWriteKeepsThePreviousStore) {
     Install t;
-    ResetGameState();
-    Game().DataRoot = t.data() + "/nowhere/";
-    Game().TabLines = {"[1-1-t]"};
-    EXPECT_FALSE(SaveResultsStore());
+    GameState g;
+    g.DataRoot = t.data() + "/nowhere/";
+    g.TabLines = {"[1-1-t]"};
+    EXPECT_FALSE(SaveResultsStore(g));
     EXPECT_FALSE(fs::exists(t.root / "data" / "nowhere"));
     // The store's name taken by a folder: the rename fails and the folder stays as it was.
-    Game().DataRoot = t.data() + "/";
+    g.DataRoot = t.data() + "/";
     fs::create_directories(t.root / "data" / "tab.dat" / "inside");
-    EXPECT_FALSE(SaveResultsStore());
+    EXPECT_FALSE(SaveResultsStore(g));
     EXPECT_TRUE(fs::exists(t.root / "data" / "tab.dat" / "inside"));
 }
 
 TEST(Pointers, MissingFilesFallBackToTheSystemPointers) {
     Install t;
-    ResetGameState();
     tk::Harness h;
-    Game().MediaRoot = t.media() + "/";
-    LoadCursors(h.app);
+    LoadCursors(h.app, t.media() + "/");
     tk::Form f(h.app, "F");
     tk::Control c(&f);
     c.setBounds(0, 0, 10, 10);
@@ -175,15 +173,4 @@ TEST(Pointers, MissingFilesFallBackToTheSystemPointers) {
     h.moveTo(5, 5);
     EXPECT_EQ(h.backend.cursor().system, tk::CursorShape::System::Hand);
     EXPECT_EQ(h.backend.cursor().image, nullptr);
-}
-
-TEST(Wait, WaitWithMessagesRunsTheApplicationsLoop) {
-    tk::Harness h;
-    SetWaitApplication(&h.app);
-    const auto start = h.app.now();
-    WaitWithMessages(1000);
-    EXPECT_EQ(h.app.now() - start, 1000u);
-    WaitWithMessages(0);
-    EXPECT_EQ(h.app.now() - start, 1000u);
-    SetWaitApplication(nullptr);
 }

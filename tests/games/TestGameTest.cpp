@@ -1,11 +1,12 @@
 // Whole test games played through the harness, from the setup screen to the recorded result.
 #include "GameFixture.h"
+#include "base/Encoding.h"
 #include "games/test/UTest.h"
 #include "games/test/UTestSum.h"
 #include "results/UTabulka.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
-#include "base/Encoding.h"
+#include "ui/Messages.h"
 
 #include <set>
 
@@ -197,17 +198,17 @@ TEST_F(TestGame, ClicksDuringThePauseChangeNothing) {
     EXPECT_EQ(top(), wndTest);
     EXPECT_FALSE(wndTabulka->visible());
     EXPECT_NE(wndTest->lbOtazka.caption(), first) << "the next question of the same game";
-    EXPECT_EQ(wndTest->NextDrawSlot, 3);
-    EXPECT_EQ(wndTest->Questions[wndTest->DrawOrder[1]].ChosenAnswer, chosen);
+    EXPECT_EQ(wndTest->Round.NextDrawSlot, 3);
+    EXPECT_EQ(wndTest->Round.Questions[wndTest->Round.DrawOrder[1]].ChosenAnswer, chosen);
 }
 
 TEST_F(TestGame, NewTestStartsAFreshGameOfTheSameSettings) {
     startGame(5);
     answer(correctPosition());
-    ASSERT_EQ(wndTest->NextDrawSlot, 3);
+    ASSERT_EQ(wndTest->Round.NextDrawSlot, 3);
     press(400, 40);
     release(400, 40);
-    EXPECT_EQ(wndTest->NextDrawSlot, 2) << "one question of the new game drawn";
+    EXPECT_EQ(wndTest->Round.NextDrawSlot, 2) << "one question of the new game drawn";
     EXPECT_EQ(Game().CorrectCount, 0);
 }
 

@@ -161,12 +161,12 @@ TEST(TableStore, RowLinesAreReadLeniently) {
     EXPECT_EQ(ParseRowLine("Ana|300|1|1").Correct, 300 % 256);
     EXPECT_EQ(ParseRowLine("Ana|9|1|1|more").Grade, 0);
     EXPECT_EQ(RowLine(row(" ", 0, 0, 0)), " |0|0|0");
-    EXPECT_EQ(TableHeader(3, 2, 2), "[3-2-s]");
-    EXPECT_EQ(TableHeader(1, 1, 4), "[1-1-o]");
+    EXPECT_EQ(TableHeader(3, 2, GameKind::Matching), "[3-2-s]");
+    EXPECT_EQ(TableHeader(1, 1, GameKind::Pictures), "[1-1-o]");
 }
 
 TEST(ResultsLog, LinesByteForByte) {
-    const auto lines = LogLines("Ziak", "12.3.2001", "9:05", 10, 1, 8, 2, 2);
+    const auto lines = LogLines("Ziak", "12.3.2001", "9:05", 10, GameKind::Test, 8, 2, 2);
     EXPECT_EQ(lines[0], tk::W("Meno: Ziak                                   Dátum:  12.3.2001   Čas:  9:05"));
     EXPECT_EQ(lines[1], tk::W("Hra: Európa - Test"));
     EXPECT_EQ(lines[2], tk::W("Počet príkladov:  10       Správne:  8       Nesprávne:  2       Známka:  2"));
@@ -174,9 +174,11 @@ TEST(ResultsLog, LinesByteForByte) {
     EXPECT_EQ(lines[0].size(), 75u);
     EXPECT_EQ(lines[2].size(), 75u);
     const std::string longName(40, 'n');
-    EXPECT_NE(LogLines(longName, "1.1.2001", "1:00", 1, 2, 1, 1, 1)[0].find(longName + "    D"), std::string::npos)
+    EXPECT_NE(LogLines(longName, "1.1.2001", "1:00", 1, GameKind::Matching, 1, 1, 1)[0].find(longName + "    D"),
+              std::string::npos)
         << "a long name is written whole";
-    EXPECT_EQ(LogLines("x", "d", "t", 3, 3, 1, 1, 1)[1], tk::W("Hra: Fyzickogeografické sféry - Správnosť"));
+    EXPECT_EQ(LogLines("x", "d", "t", 3, GameKind::TrueFalse, 1, 1, 1)[1],
+              tk::W("Hra: Fyzickogeografické sféry - Správnosť"));
 }
 
 TEST(ResultsLog, ShortDateAndTimeWithoutALocale) {

@@ -1,8 +1,8 @@
 // The results screen on the whole program: loading, entering and writing back a topic's table.
 #include "GameFixture.h"
+#include "base/Encoding.h"
 #include "results/UTabulka.h"
 #include "screens/USetup.h"
-#include "base/Encoding.h"
 
 #include <filesystem>
 
@@ -19,7 +19,7 @@ protected:
         g.CategoryNumber = 3;
         g.TopicInCategory = 4;
         g.TopicNumber = 10;
-        g.GameKind = 1;
+        g.GameKind = GameKind::Test;
     }
     std::string log() { return install.readData("Vysledky.dat"); }
 };
@@ -32,7 +32,7 @@ TEST_F(ResultsScreen, ANewResultIsPlacedLoggedAndStoredWhenTheScreenCloses) {
     g.CorrectCount = 10;
     g.WrongCount = 0;
     const std::size_t before = log().size();
-    ShowResultsTable(100, true, tk::Bitmap(640, 480, tk::rgb(1, 2, 3)));
+    wndTabulka->Show(*wndSetup, true, tk::Bitmap(640, 480, tk::rgb(1, 2, 3)));
     EXPECT_EQ(top(), wndTabulka);
     EXPECT_EQ(wndTabulka->Rows[0].Name, "Boris Dlhomenovec-Predlhopriez") << "trimmed and cut to 30 in the table";
     EXPECT_EQ(wndTabulka->Rows[1].Name, "Ana");
@@ -56,7 +56,7 @@ TEST_F(ResultsScreen, ANewResultIsPlacedLoggedAndStoredWhenTheScreenCloses) {
 }
 
 TEST_F(ResultsScreen, ASecondLoadWhileTheTableIsOpenCannotLoseIt) {
-    ShowResultsTable(100, false, tk::Bitmap(640, 480));
+    wndTabulka->Show(*wndSetup, false, tk::Bitmap(640, 480));
     wndTabulka->LoadTopicTable();
     wndTabulka->FillTableLabels();
     EXPECT_EQ(wndTabulka->Rows[0].Name, "Ana");
@@ -74,7 +74,7 @@ TEST_F(ResultsScreen, AMissingLogIsCreated) {
     Game().PlayerName = "Eva";
     Game().CorrectCount = 3;
     Game().WrongCount = 2;
-    ShowResultsTable(100, true, tk::Bitmap(640, 480));
+    wndTabulka->Show(*wndSetup, true, tk::Bitmap(640, 480));
     EXPECT_NE(log().find("Meno: Eva"), std::string::npos);
     EXPECT_TRUE(backend.messageBoxes().empty());
 }
@@ -86,7 +86,7 @@ TEST_F(ResultsScreen, ALogThatCannotBeWrittenIsReportedAndTheTableSurvives) {
     Game().CorrectCount = 3;
     Game().WrongCount = 2;
     backend.answerNextBox(tk::MessageResult::Ok);
-    ShowResultsTable(100, true, tk::Bitmap(640, 480));
+    wndTabulka->Show(*wndSetup, true, tk::Bitmap(640, 480));
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
     EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Výsledok sa nepodarilo zapísať do súboru Vysledky.dat."));
     EXPECT_EQ(top(), wndTabulka) << "the table is still shown";
@@ -121,7 +121,7 @@ TEST_F(ResultsScreen, EndingTheProgramWhileTheTableIsShownKeepsTheTable) {
     Game().PlayerName = "Eva";
     Game().CorrectCount = 3;
     Game().WrongCount = 2;
-    ShowResultsTable(100, true, tk::Bitmap(640, 480));
+    wndTabulka->Show(*wndSetup, true, tk::Bitmap(640, 480));
     program->Shutdown();
     program.reset();
     const std::string stored = install.readScrambled("tab.dat");

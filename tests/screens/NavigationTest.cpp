@@ -1,8 +1,8 @@
 // The topic selection and game setup screens, driven through the headless harness on the demo installation.
 #include "GameFixture.h"
+#include "base/Encoding.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
-#include "base/Encoding.h"
 
 #include <filesystem>
 #include <fstream>
@@ -150,23 +150,23 @@ protected:
 
 TEST_F(Setup, ANameBeforeTheCountShowsContinueAsNotAvailable) {
     type("J");
-    EXPECT_EQ(wndSetup->Pokr.picture(), wndSetup->imglstPokr.image(23));
+    EXPECT_EQ(wndSetup->Pokr.picture(), wndSetup->Pokr.Frames.image(23));
     EXPECT_FALSE(wndSetup->Pokr.enabled());
-    EXPECT_FALSE(wndSetup->PokrShown);
+    EXPECT_FALSE(wndSetup->Pokr.Out());
 }
 
 TEST_F(Setup, ContinueRollsInAtTheLetterThatCompletesTheChoices) {
     chooseCount(10);
     chooseKind(1);
-    EXPECT_FALSE(wndSetup->PokrShown);
+    EXPECT_FALSE(wndSetup->Pokr.Out());
     const int before = backend.presentCount();
     const tk::Millis start = backend.now();
     type("J");
     EXPECT_EQ(backend.now() - start, 23u * 20u) << "23 frames, 20 ms apart";
     EXPECT_GE(backend.presentCount() - before, 23);
-    EXPECT_TRUE(wndSetup->PokrShown);
+    EXPECT_TRUE(wndSetup->Pokr.Out());
     EXPECT_TRUE(wndSetup->Pokr.enabled());
-    EXPECT_EQ(wndSetup->Pokr.picture(), wndSetup->imglstPokr.image(22));
+    EXPECT_EQ(wndSetup->Pokr.picture(), wndSetup->Pokr.Frames.image(22));
     EXPECT_EQ(Game().PlayerName, "J");
 }
 
@@ -181,14 +181,14 @@ TEST_F(Setup, CountButtonsShowTheChoice) {
 
 TEST_F(Setup, PrintRollsInWithCountAndKindButNotForPictureTasks) {
     chooseCount(5);
-    EXPECT_FALSE(wndSetup->TiskShown);
+    EXPECT_FALSE(wndSetup->Tisk.Out());
     chooseKind(2);
-    EXPECT_TRUE(wndSetup->TiskShown) << "no name is needed to print";
-    EXPECT_EQ(wndSetup->Tisk.picture(), wndSetup->imglstTisk.image(22));
+    EXPECT_TRUE(wndSetup->Tisk.Out()) << "no name is needed to print";
+    EXPECT_EQ(wndSetup->Tisk.picture(), wndSetup->Tisk.Frames.image(22));
     chooseKind(4);
-    EXPECT_FALSE(wndSetup->TiskShown);
+    EXPECT_FALSE(wndSetup->Tisk.Out());
     EXPECT_TRUE(wndSetup->Tisk.picture().empty());
-    EXPECT_EQ(Game().GameKind, 4);
+    EXPECT_EQ(Game().GameKind, GameKind::Pictures);
     EXPECT_EQ(wndSetup->Nahled.picture(), wndSetup->SamplePictures[3]);
     EXPECT_EQ(wndSetup->Nahled.left(), 240);
 }
@@ -199,7 +199,7 @@ TEST_F(Setup, ClickingTheChosenKindAgainChangesNothing) {
     const int presents = backend.presentCount();
     chooseKind(3);
     EXPECT_EQ(backend.now(), t);
-    EXPECT_EQ(Game().GameKind, 3);
+    EXPECT_EQ(Game().GameKind, GameKind::TrueFalse);
     EXPECT_LE(backend.presentCount() - presents, 1);
 }
 
@@ -212,7 +212,7 @@ TEST_F(Setup, NamesWithTheTablesSeparatorsAreRefused) {
     chooseCount(5);
     chooseKind(1);
     type("A");
-    ASSERT_TRUE(wndSetup->PokrShown);
+    ASSERT_TRUE(wndSetup->Pokr.Out());
     struct Case {
         const char* typed;
         const char* message;
@@ -226,7 +226,7 @@ TEST_F(Setup, NamesWithTheTablesSeparatorsAreRefused) {
         ASSERT_EQ(backend.messageBoxes().size(), boxes + 1);
         EXPECT_EQ(backend.messageBoxes().back().text, tk::W(c.message));
         EXPECT_EQ(backend.messageBoxes().back().icon, tk::MessageIcon::Error);
-        EXPECT_TRUE(wndSetup->PokrShown) << "the continue button stays as it was";
+        EXPECT_TRUE(wndSetup->Pokr.Out()) << "the continue button stays as it was";
         // Continue refuses too, and no game starts.
         backend.answerNextBox(tk::MessageResult::Ok);
         click(560, 468);
@@ -251,16 +251,16 @@ TEST_F(Setup, ChoosingATopicAgainClearsEverything) {
     chooseCount(20);
     chooseKind(3);
     type("Eva");
-    ASSERT_TRUE(wndSetup->PokrShown);
+    ASSERT_TRUE(wndSetup->Pokr.Out());
     click(590, 40);
     advance(200);
     chooseTopic(1, 2);
     EXPECT_EQ(wndSetup->edJmeno.text(), "");
     EXPECT_EQ(wndSetup->SelectedCount, 0);
-    EXPECT_EQ(Game().GameKind, 0);
-    EXPECT_FALSE(wndSetup->PokrShown);
-    EXPECT_FALSE(wndSetup->TiskShown);
-    EXPECT_TRUE(wndSetup->Pokr.picture().empty() || wndSetup->Pokr.picture() == wndSetup->imglstPokr.image(23));
+    EXPECT_EQ(Game().GameKind, GameKind::None);
+    EXPECT_FALSE(wndSetup->Pokr.Out());
+    EXPECT_FALSE(wndSetup->Tisk.Out());
+    EXPECT_TRUE(wndSetup->Pokr.picture().empty() || wndSetup->Pokr.picture() == wndSetup->Pokr.Frames.image(23));
     EXPECT_FALSE(wndSetup->Pokr.enabled());
     EXPECT_TRUE(wndSetup->Nahled.picture().empty());
 }

@@ -21,11 +21,11 @@ struct HelpFixture : ::testing::Test {
         for (int i = 1; i <= 4; ++i) {
             install.writeBmp("BMP/help/" + std::to_string(i) + ".bmp", 640, 480, tk::rgb(40 + i, 0, 0));
         }
-        ResetGameState();
-        Game().MediaRoot = install.media;
-        help = std::make_unique<TwndHelp>(h.app);
+        state.MediaRoot = install.media;
+        help = std::make_unique<TwndHelp>(h.app, state);
     }
     TestInstall install;
+    GameState state;
     tk::Harness h;
     std::unique_ptr<TwndHelp> help;
 };
@@ -99,10 +99,10 @@ TEST(HintBubble, WidthFollowsTheTextAndItHangsBelowTheMark) {
     install.writeBmp("BMP/hint_1.bmp", 10, 34, tk::rgb(255, 0, 255));
     install.writeBmp("BMP/hint_2.bmp", 20, 34, tk::rgb(255, 255, 200));
     install.writeBmp("BMP/hint_3.bmp", 17, 34, tk::rgb(255, 255, 200));
-    ResetGameState();
-    Game().MediaRoot = install.media;
+    GameState state;
+    state.MediaRoot = install.media;
     tk::Harness h;
-    TwndHint hint(h.app);
+    TwndHint hint(h.app, state);
     hint.FormCreate();
     const std::string text = tk::W("Bratislava");
     hint.ShowFor(text, tk::Point{569, 120});

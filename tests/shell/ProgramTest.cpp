@@ -5,6 +5,7 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "toolkit/headless/HeadlessBackend.h"
+#include "ui/Messages.h"
 #include "ui/UHelp.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,10 @@ tk::Event quitEvent() {
 
 TEST(Program, StartsWithTheTitlePageThatClosesAfterElevenTicks) {
     TestInstall install;
-    ResetGameState();
     tk::HeadlessBackend backend;
     Program p(backend, optionsFor(install));
     ASSERT_TRUE(p.Startup());
+    TwndHelp* wndHelp = p.screens.wndHelp.get();
     ASSERT_NE(wndHelp, nullptr);
     EXPECT_TRUE(wndHelp->visible());
     EXPECT_TRUE(wndHelp->enabled()) << "loading is done: the title page can be closed";
@@ -54,7 +55,6 @@ TEST(Program, StartsWithTheTitlePageThatClosesAfterElevenTicks) {
 TEST(Program, QuittingWritesBackTheSameResultsStore) {
     TestInstall install;
     install.writeData("tab.dat", "[1-1-t]\nZiak|8|2|2\n", true);
-    ResetGameState();
     tk::HeadlessBackend backend;
     Program p(backend, optionsFor(install));
     ASSERT_TRUE(p.Startup());
@@ -68,7 +68,6 @@ TEST(Program, QuittingWritesBackTheSameResultsStore) {
 TEST(Program, UnusableSettingsEndBeforeAnyWindow) {
     TestInstall install;
     install.writeSettings("[OBK]\nCD=" + install.media + "\nHD=/nowhere/\n");
-    ResetGameState();
     tk::HeadlessBackend backend;
     Program p(backend, optionsFor(install));
     EXPECT_FALSE(p.Startup());
@@ -81,7 +80,6 @@ TEST(Program, UnusableSettingsEndBeforeAnyWindow) {
 TEST(Program, AMissingTitlePictureEndsBeforeAnythingIsSwitchedOrWritten) {
     TestInstall install(TestInstall::Media::Empty);
     install.writeData("tab.dat", "x", true);
-    ResetGameState();
     tk::HeadlessBackend backend;
     Program p(backend, optionsFor(install));
     EXPECT_FALSE(p.Startup());
@@ -95,7 +93,6 @@ TEST(Program, AMissingContentFileIsReportedAndTheResultsAreNotOverwritten) {
     TestInstall install;
     install.removeData("spoj.dat");
     install.writeData("tab.dat", "[1-1-t]\nZiak|8|2|2\n", true);
-    ResetGameState();
     tk::HeadlessBackend backend;
     backend.answerNextBox(tk::MessageResult::Ok);
     Program p(backend, optionsFor(install));
@@ -108,7 +105,6 @@ TEST(Program, AMissingContentFileIsReportedAndTheResultsAreNotOverwritten) {
 
 TEST(Program, ADisplayThatCannotSwitchIsToldOnlyOnce) {
     TestInstall install;
-    ResetGameState();
     tk::HeadlessBackend backend;
     backend.gameModeAvailable = false;
     backend.answerNextBox(tk::MessageResult::Ok);
@@ -133,7 +129,6 @@ TEST(Program, ADisplayThatCannotSwitchIsToldOnlyOnce) {
 
 TEST(Program, ActivationFollowsTheDisplayMode) {
     TestInstall install;
-    ResetGameState();
     tk::HeadlessBackend backend;
     Program p(backend, optionsFor(install));
     ASSERT_TRUE(p.Startup());
@@ -153,7 +148,6 @@ TEST(Program, ActivationFollowsTheDisplayMode) {
 TEST(Program, AFileThatCannotBeOpenedInAHandlerEndsTheProgramInOrder) {
     TestInstall install;
     install.writeData("tab.dat", "[2-1-s]\n", true);
-    ResetGameState();
     tk::HeadlessBackend backend;
     Program p(backend, optionsFor(install));
     ASSERT_TRUE(p.Startup());

@@ -5,8 +5,16 @@
 #include "TestInstall.h"
 #include "app/UMisc.h"
 #include "app/kvo_obk.h"
+#include "games/test/UTest.h"
+#include "games/test/UTestSum.h"
+#include "games/test/UTestSum2.h"
+#include "results/UTabulka.h"
+#include "screens/USelect.h"
+#include "screens/USetup.h"
 #include "toolkit/headless/HeadlessBackend.h"
+#include "ui/Layout.h"
 #include "ui/UHelp.h"
+#include "ui/UHint.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,13 +26,21 @@ protected:
     explicit GameFixture(TestInstall::Media media = TestInstall::Media::Demo) : install(media) {}
 
     void SetUp() override {
-        kvo::ResetGameState();
         kvo::ProgramOptions o;
         o.configDir = install.etc;
         program = std::make_unique<kvo::Program>(backend, o);
         ASSERT_TRUE(program->Startup());
+        const kvo::Screens& s = program->screens;
+        wndHelp = s.wndHelp.get();
+        wndSelect = s.wndSelect.get();
+        wndSetup = s.wndSetup.get();
+        wndHint = s.wndHint.get();
+        wndTabulka = s.wndTabulka.get();
+        wndTest = s.wndTest.get();
+        wndTestSum = s.wndTestSum.get();
+        wndTestSum2 = s.wndTestSum2.get();
         program->ShowMainWindow();
-        kvo::wndHelp->CloseHelp();
+        wndHelp->CloseHelp();
         app().processMessages();
     }
     void TearDown() override {
@@ -34,10 +50,18 @@ protected:
     }
 
     tk::Application& app() { return program->app; }
+    /// The program's game state.
+    kvo::GameState& Game() { return program->state; }
     void click(int x, int y, tk::MouseButton b = tk::MouseButton::Left) {
         backend.click({x, y}, b);
         app().processMessages();
     }
+    /// A click in the middle of a control's place from its screen's layout table.
+    void click(const kvo::layout::Box& box, tk::MouseButton b = tk::MouseButton::Left) {
+        click(box.centreX(), box.centreY(), b);
+    }
+    void press(const kvo::layout::Box& box) { press(box.centreX(), box.centreY()); }
+    void moveTo(const kvo::layout::Box& box) { moveTo(box.centreX(), box.centreY()); }
     void press(int x, int y) {
         backend.press({x, y});
         app().processMessages();
@@ -68,6 +92,15 @@ protected:
     TestInstall install;
     tk::HeadlessBackend backend;
     std::unique_ptr<kvo::Program> program;
+    // The program's screens under their usual names, for the tests' convenience (set by SetUp).
+    kvo::TwndHelp* wndHelp = nullptr;
+    kvo::TwndSelect* wndSelect = nullptr;
+    kvo::TwndSetup* wndSetup = nullptr;
+    kvo::TwndHint* wndHint = nullptr;
+    kvo::TwndTabulka* wndTabulka = nullptr;
+    kvo::TwndTest* wndTest = nullptr;
+    kvo::TwndTestSum* wndTestSum = nullptr;
+    kvo::TwndTestSum2* wndTestSum2 = nullptr;
 };
 
 } // namespace kvotest

@@ -2,31 +2,46 @@
 // pause of one second the next question follows, and after the last one the review screen takes over.
 #pragma once
 
+#include "core/GameState.h"
 #include "rules/TestRules.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "ui/GameScreen.h"
 #include "ui/ImageButton.h"
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace kvo {
 
-class TwndTest : public tk::Form {
+class TTestReview;
+class TwndHelp;
+class TwndTabulka;
+
+class TwndTest : public tk::Form, public GameScreen {
 public:
-    explicit TwndTest(tk::Application& app);
+    TwndTest(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table);
+    /// The review screens for games of up to 10 questions and for longer ones.
+    void SetReviews(TTestReview& shortGames, TTestReview& longGames);
     /// Loads the screen's pictures (throws tk::FileOpenError).
     void FormCreate();
+
+    // GameScreen
+    bool StartGame() override;
+    tk::Form& GameForm() override { return *this; }
 
     /// Builds the questions of the topic's section. False (after telling the pupil) when the section is missing
     /// or holds fewer complete questions than the game needs; the current game is then left as it was.
     bool PrepareQuestions();
     void ResetTest();
     void ShowNextQuestion();
+    /// Shows the question asked k-th with the answer chosen for it, and makes it the current question.
     void ShowDrawnQuestion(int k);
+    /// Marks the question asked k-th as judged: the correct answer and a wrong choice.
     void ShowEvaluation(int k);
     void FinishTest();
+    /// The review has judged the game: answers can no longer be changed.
+    void MarkChecked() { AnswersChecked = true; }
 
     void lbOdpClick(int answer);
     void ibNoveMouseDown();
@@ -43,10 +58,7 @@ public:
     tk::Label lbOdp1, lbOdp2, lbOdp3;
     tk::Image Vyhodn1, Vyhodn2, Vyhodn3;
 
-    std::vector<TZaznam> Questions;
-    std::uint16_t CurrentQuestion = 0;
-    std::array<std::uint16_t, 21> DrawOrder{}; ///< positions 1..20
-    std::uint16_t NextDrawSlot = 1;
+    TestRound Round;
     bool AnswersChecked = false;
     bool AcceptAnswers = true;
     bool TestFinished = false;
@@ -57,12 +69,13 @@ public:
 private:
     void showQuestion(const TZaznam& q, bool fit);
     void clearMarks();
-    tk::Form* reviewScreen() const;
+    TTestReview* reviewScreen() const;
+
+    GameState& state_;
+    TwndHelp& help_;
+    TwndTabulka& table_;
+    TTestReview* shortReview_ = nullptr;
+    TTestReview* longReview_ = nullptr;
 };
-
-extern TwndTest* wndTest;
-
-/// "Nie je možné načítať dáta z nainštalovaných súborov. Nainštalujte aplikáciu znovu." (Windows-1250)
-const std::string& MissingDataMessage();
 
 } // namespace kvo

@@ -1,11 +1,11 @@
 #include "games/test/UTestSum.h"
 
-#include "app/UMisc.h"
-#include "games/test/UTest.h"
-#include "results/UTabulka.h"
-#include "screens/USetup.h"
-#include "toolkit/Application.h"
 #include "base/Encoding.h"
+#include "games/test/UTest.h"
+#include "games/test/UTestSumLayout.h"
+#include "results/UTabulka.h"
+#include "rules/TestRules.h"
+#include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/TextFit.h"
@@ -13,49 +13,38 @@
 
 namespace kvo {
 
-TwndTestSum* wndTestSum = nullptr;
-
 const std::string& WrongMarkHint() {
     static const std::string text =
         tk::W("       Kliknutím\n\r   na hodnotenie\n\r      sa zobrazí\n\rsprávna odpoveď.");
     return text;
 }
 
-TTestReview::TTestReview(tk::Application& app, bool twoColumns)
-    : tk::Form(app, "Test Summary"), Pozadi(this), Titul(this), ibKont(this), ibTab(this), ibZpet(this), Pokr(this) {
+TTestReview::TTestReview(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table, TwndTest& test,
+                         tk::Form& setup, bool twoColumns)
+    : tk::Form(app, "Test Summary"), Pozadi(this), Titul(this), ibKont(this), ibTab(this), ibZpet(this),
+      Pokr(this, layout::testsum::Pokr.width, layout::testsum::Pokr.height), state_(state), help_(help), table_(table),
+      test_(test), setup_(setup) {
+    namespace L = layout::testsum;
     SetUpGameScreen(*this, Pozadi, Titul, [this] { TitulClick(); });
     SetUpTopButton(
-        ibKont, 273, [this] { ibKontMouseDown(); }, true);
+        ibKont, L::ibKont, [this] { ibKontMouseDown(); }, true);
     SetUpTopButton(
-        ibTab, 455, [this] { ibTabMouseDown(); }, true);
+        ibTab, L::ibTab, [this] { ibTabMouseDown(); }, true);
     SetUpTopButton(
-        ibZpet, 546, [this] { ibZpetClick(); }, false);
-    Pokr.setBounds(526, 457, 94, 23);
-    Pokr.cursor = tk::CursorHand;
-    Pokr.setEnabled(false);
+        ibZpet, L::ibZpet, [this] { ibZpetClick(); }, false);
+    Place(Pokr, L::Pokr);
     Pokr.onClick = [this](tk::Control&) { PokrClick(); };
 
-    const int rows = twoColumns ? 20 : 10;
+    const int rows = twoColumns ? 2 * L::kRowsPerColumn : L::kRowsPerColumn;
     for (int k = 1; k <= rows; ++k) {
         Row r{std::make_unique<tk::Label>(this), std::make_unique<TExtImage>(this)};
-        int labelLeft = 85;
-        int labelWidth = 470;
-        int markLeft = 569;
-        int row = k;
-        if (twoColumns) {
-            const bool left = k % 2 == 1;
-            row = left ? (k + 1) / 2 : k / 2;
-            labelLeft = left ? 19 : 346;
-            labelWidth = left ? 248 : 250;
-            markLeft = left ? 278 : 605;
-        }
-        r.label->setBounds(labelLeft, 106 + 36 * (row - 1), labelWidth, 20);
+        Place(*r.label, L::RowLabel(k, twoColumns));
         r.label->font = tk::Font{-16, tk::kBlack, false};
         r.label->centerVertically = true;
         r.label->tag = k;
         r.label->cursor = tk::CursorArrow;
         r.label->onClick = [this](tk::Control& c) { LabelClick(c.tag); };
-        r.mark->setBounds(markLeft, 101 + 36 * (row - 1), 32, 32);
+        Place(*r.mark, L::RowMark(k, twoColumns));
         r.mark->tag = k;
         r.mark->onClick = [this](tk::Control& c) { OdpClick(c.tag); };
         ReviewRows.push_back(std::move(r));
@@ -63,29 +52,32 @@ TTestReview::TTestReview(tk::Application& app, bool twoColumns)
 }
 
 void TTestReview::FormCreate() {
-    const std::string& m = Game().MediaRoot;
+    const std::string& m = state_.MediaRoot;
     ibKont.LoadPictures(m + "BMP\\check_0.bmp", m + "BMP\\check_1.bmp");
     ibTab.LoadPictures(m + "BMP\\tab_0.bmp", m + "BMP\\tab_1.bmp");
     ibZpet.LoadPictures(m + "BMP\\back_0.bmp", m + "BMP\\back_1.bmp");
     MarkOk = tk::Bitmap::load(m + "bmp\\check_ok.bmp");
     MarkKo = tk::Bitmap::load(m + "bmp\\check_ko.bmp");
-    imglstPokr.addFile(m + "BMP\\setup\\pokracuj.bmp");
-    imglstPokr.addFile(m + "BMP\\setup\\pokr1.bmp");
-    GiveSounds(*this, false);
-    Pokr.ClickZvuk = Game().ClickSoundPath;
-    Pokr.OnZvuk = Game().EnterSoundPath;
+    Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
+    GiveSounds(*this, state_, false);
+    Pokr.ClickZvuk = state_.ClickSoundPath;
+    Pokr.OnZvuk = state_.EnterSoundPath;
 }
 
-void TTestReview::FillReview() {
-    const auto& g = Game();
-    Pozadi.loadPicture(g.MediaRoot + "BMP\\sum_" + std::to_string(g.ExampleCount) + ".bmp");
+void TTestReview::FillReview(const tk::Bitmap& testBackground) {
+    ibKont.EnableHover();
+    ibKont.cursor = tk::CursorHand;
+    Pozadi.loadPicture(state_.MediaRoot + "BMP\\sum_" + std::to_string(state_.ExampleCount) + ".bmp");
+    Pozadi.picture().copyFrom(testBackground, tk::Rect{0, 0, 238, 80}, {0, 0});
+    Pozadi.invalidate();
+    const TestRound& round = test_.Round;
     for (int k = 1; k <= static_cast<int>(ReviewRows.size()); ++k) {
         Row& r = ReviewRows[static_cast<std::size_t>(k - 1)];
-        if (k > g.ExampleCount) {
+        if (k > state_.ExampleCount || k > round.AskedCount()) {
             r.label->hide();
         } else {
             r.label->show();
-            const std::string& q = wndTest->Questions[wndTest->DrawOrder[static_cast<std::size_t>(k)]].Question;
+            const std::string& q = round.Asked(k).Question;
             const std::string shown = ShortenToWidth(q, r.label->width(), r.label->font);
             r.label->hint = q;
             r.label->showHint = shown != q;
@@ -97,100 +89,84 @@ void TTestReview::FillReview() {
         r.mark->showHint = false;
     }
     Checked = false;
-    wndTest->ibNove.DisableHover();
-    wndTest->ibNove.cursor = tk::CursorArrow;
-    Pokr.clearPicture();
-    Pokr.setEnabled(false);
+    test_.ibNove.DisableHover();
+    test_.ibNove.cursor = tk::CursorArrow;
+    Pokr.Retract();
 }
 
 void TTestReview::LabelClick(int k) {
-    if (Checked || k < 1 || k > Game().ExampleCount) {
+    if (Checked || k < 1 || k > state_.ExampleCount || k > test_.Round.AskedCount()) {
         return;
     }
-    application().playSound(Game().ClickSoundPath);
-    wndTest->ShowDrawnQuestion(k);
-    wndTest->CurrentQuestion = wndTest->DrawOrder[static_cast<std::size_t>(k)];
-    wndTest->showForm();
+    application().playSound(state_.ClickSoundPath);
+    test_.ShowDrawnQuestion(k);
+    test_.showForm();
 }
 
 void TTestReview::OdpClick(int k) {
-    if (!Checked || k < 1 || k > static_cast<int>(ReviewRows.size())) {
+    if (!Checked || k < 1 || k > static_cast<int>(ReviewRows.size()) || k > test_.Round.AskedCount()) {
         return;
     }
     if (ReviewRows[static_cast<std::size_t>(k - 1)].mark->cursor == tk::CursorArrow) {
         return;
     }
-    application().playSound(Game().ClickSoundPath);
-    wndTest->ShowDrawnQuestion(k);
-    wndTest->ShowEvaluation(k);
-    wndTest->showForm();
+    application().playSound(state_.ClickSoundPath);
+    test_.ShowDrawnQuestion(k);
+    test_.ShowEvaluation(k);
+    test_.showForm();
 }
 
 void TTestReview::ibKontMouseDown() {
     if (Checked) {
         return;
     }
-    auto& g = Game();
-    application().playSound(g.ClickSoundPath);
+    application().playSound(state_.ClickSoundPath);
     Checked = true;
-    wndTest->AnswersChecked = true;
-    for (int k = 1; k <= g.ExampleCount && k <= static_cast<int>(ReviewRows.size()); ++k) {
+    test_.MarkChecked();
+    const int rows = std::min<int>(state_.ExampleCount, static_cast<int>(ReviewRows.size()));
+    const TestJudgement judged = JudgeTest(test_.Round, rows);
+    for (int k = 1; k <= static_cast<int>(judged.Correct.size()); ++k) {
         Row& r = ReviewRows[static_cast<std::size_t>(k - 1)];
-        const TZaznam& q = wndTest->Questions[wndTest->DrawOrder[static_cast<std::size_t>(k)]];
         r.label->cursor = tk::CursorArrow;
-        if (q.CorrectAnswer == q.ChosenAnswer) {
+        if (judged.Correct[static_cast<std::size_t>(k - 1)]) {
             r.mark->setPicture(MarkOk);
             r.mark->cursor = tk::CursorArrow;
             r.mark->showHint = false;
-            ++g.CorrectCount;
         } else {
             r.mark->setPicture(MarkKo);
             r.mark->cursor = tk::CursorHand;
             r.mark->hint = WrongMarkHint();
             r.mark->showHint = true;
-            ++g.WrongCount;
         }
     }
-    Pokr.setEnabled(true);
+    state_.CorrectCount = static_cast<std::uint8_t>(state_.CorrectCount + judged.CorrectCount);
+    state_.WrongCount = static_cast<std::uint8_t>(state_.WrongCount + judged.WrongCount);
     ibKont.DisableHover();
     ibKont.cursor = tk::CursorArrow;
-    AnimateContinue();
-}
-
-void TTestReview::AnimateContinue() {
-    for (int f = 0; f <= 22; ++f) {
-        if (!Checked) {
-            return; // a new game has filled the screen meanwhile
-        }
-        Pokr.setPicture(imglstPokr.image(f));
-        Pokr.repaint();
-        WaitWithMessages(20);
-    }
+    Pokr.RollIn();
 }
 
 void TTestReview::PokrClick() {
     if (!Checked) {
         return;
     }
-    ShowResultsTable(100, true, Pozadi.picture());
+    table_.Show(setup_, true, Pozadi.picture());
     hideForm();
 }
 
 void TTestReview::ibTabMouseDown() {
-    ShowResultsTable(5, false, Pozadi.picture());
+    table_.Show(*this, false, Pozadi.picture());
 }
 
 void TTestReview::ibZpetClick() {
-    WaitWithMessages(100);
-    if (wndSetup) {
-        wndSetup->showForm();
-    }
-    wndTest->hideForm();
+    application().waitWithMessages(100);
+    setup_.showForm();
+    test_.hideForm();
     hideForm();
 }
 
 void TTestReview::TitulClick() {
-    ShowHelpPage(1);
+    help_.ShowHelpPage(FindGameKind(GameKind::Test)->helpPage);
 }
 
 } // namespace kvo

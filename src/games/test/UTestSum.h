@@ -4,27 +4,34 @@
 // wndTestSum has one column of 10 rows (games of 5 and 10), wndTestSum2 two columns (games of 15 and 20).
 #pragma once
 
+#include "core/GameState.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
-#include "toolkit/ImageList.h"
 #include "ui/ExtImage.h"
 #include "ui/ImageButton.h"
+#include "ui/RollInButton.h"
 
 #include <memory>
 #include <vector>
 
 namespace kvo {
 
+class TwndHelp;
+class TwndTabulka;
+class TwndTest;
+
 class TTestReview : public tk::Form {
 public:
-    /// `twoColumns`: 20 rows in two columns, questions running left to right, then down.
-    TTestReview(tk::Application& app, bool twoColumns);
+    /// `twoColumns`: 20 rows in two columns, questions running left to right, then down. `setup` is the screen
+    /// that the back button returns to.
+    TTestReview(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table, TwndTest& test,
+                tk::Form& setup, bool twoColumns);
     /// Loads the screen's pictures (throws tk::FileOpenError).
     void FormCreate();
 
-    /// Loads the background for the game's length and fills the rows with the questions just asked.
-    void FillReview();
-    void AnimateContinue();
+    /// Loads the background for the game's length, copies the test's title area and fills the rows with the
+    /// questions just asked.
+    void FillReview(const tk::Bitmap& testBackground);
 
     void LabelClick(int k);
     void OdpClick(int k);
@@ -44,23 +51,27 @@ public:
     TImageButton ibKont;
     TImageButton ibTab;
     TImageButton ibZpet;
-    TExtImage Pokr;
-    tk::ImageList imglstPokr{94, 23};
+    TRollInButton Pokr;
     std::vector<Row> ReviewRows; ///< row k-1 shows question k
     bool Checked = false;
     tk::Bitmap MarkOk, MarkKo;
+
+private:
+    GameState& state_;
+    TwndHelp& help_;
+    TwndTabulka& table_;
+    TwndTest& test_;
+    tk::Form& setup_;
 };
 
 class TwndTestSum : public TTestReview {
 public:
-    explicit TwndTestSum(tk::Application& app) : TTestReview(app, false) {}
+    TwndTestSum(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table, TwndTest& test,
+                tk::Form& setup)
+        : TTestReview(app, state, help, table, test, setup, false) {}
 };
-
-extern TwndTestSum* wndTestSum;
 
 /// The four lines of a wrong mark's tooltip (Windows-1250, lines joined by LF CR).
 const std::string& WrongMarkHint();
 
 } // namespace kvo
-
-#include "games/test/UTestSum2.h"

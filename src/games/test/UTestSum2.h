@@ -7,9 +7,9 @@ namespace kvo {
 
 class TwndTestSum2 : public TTestReview {
 public:
-    explicit TwndTestSum2(tk::Application& app) : TTestReview(app, true) {}
+    TwndTestSum2(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table, TwndTest& test,
+                 tk::Form& setup)
+        : TTestReview(app, state, help, table, test, setup, true) {}
 };
-
-extern TwndTestSum2* wndTestSum2;
 
 } // namespace kvo

@@ -1,7 +1,0 @@
-#include "games/test/UTestSum2.h"
-
-namespace kvo {
-
-TwndTestSum2* wndTestSum2 = nullptr;
-
-} // namespace kvo

@@ -1,0 +1,13 @@
+// The messages that several screens show (Windows-1250).
+#pragma once
+
+#include <string>
+
+namespace kvo {
+
+/// A broken installation: "Nie je možné načítať niektorý z nainštalovaných súborov. Nainštalujte aplikáciu znovu."
+const std::string& InstallationMessage();
+/// A game that cannot start for want of content: "Nie je možné načítať dáta z nainštalovaných súborov. …"
+const std::string& MissingDataMessage();
+
+} // namespace kvo
