@@ -15,14 +15,14 @@ enum class GameKind : std::uint8_t { None = 0, Test = 1, Matching = 2, TrueFalse
 
 struct GameKindInfo {
     GameKind kind;
-    char tableLetter;            ///< the kind letter of its top-ten tables in "tab.dat": "[2-3-t]"
-    std::string_view title;      ///< UTF-8, as the setup screen and the worksheets name it
-    std::string_view logTitle;   ///< UTF-8, after the topic in the results log: "Hra: Európa - Spájačky"
-    std::string_view slug;       ///< ASCII, for file names and the command line: "spojacky"
-    std::string_view contentFile; ///< the content file its examples come from
-    std::string_view printEntry; ///< the print library's entry point; empty when the kind cannot be printed
+    char tableLetter;               ///< the kind letter of its top-ten tables in "tab.dat": "[2-3-t]"
+    std::string_view title;         ///< UTF-8, as the setup screen and the worksheets name it
+    std::string_view logTitle;      ///< UTF-8, after the topic in the results log: "Hra: Európa - Spájačky"
+    std::string_view slug;          ///< ASCII, for file names and the command line: "spojacky"
+    std::string_view contentFile;   ///< the content file its examples come from
+    std::string_view printEntry;    ///< the print library's entry point; empty when the kind cannot be printed
     std::string_view samplePicture; ///< the setup screen's preview, "bmp\setup\" + this + ".bmp"
-    int helpPage;                ///< the help page its screens' title area opens
+    int helpPage;                   ///< the help page its screens' title area opens
 };
 
 /// The kinds in their order, Test first.

@@ -1,9 +1,9 @@
 #include "toolkit/Application.h"
 
-#include "toolkit/Canvas.h"
-#include "toolkit/Control.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/Timer.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/Bitmap.h"
 
-#include "toolkit/Decode.h"
 #include "base/Files.h"
+#include "toolkit/Decode.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "toolkit/Control.h"
 
+#include "base/Encoding.h"
 #include "toolkit/Application.h"
 #include "toolkit/Backend.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Decode.h"
-#include "base/Encoding.h"
 #include "toolkit/Form.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The content tool on the command line: pack, unpack, check and the help text, run as a program.
 #include "ContentSamples.h"
-#include "core/ContentText.h"
 #include "base/Encoding.h"
+#include "core/ContentText.h"
 
 #include <gtest/gtest.h>
 

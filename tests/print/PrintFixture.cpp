@@ -1,8 +1,8 @@
 #include "PrintFixture.h"
 
 #include "Delivery.h"
-#include "core/ContentText.h"
 #include "base/Encoding.h"
+#include "core/ContentText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "Worksheet.h"
 #include "WorksheetPdf.h"
-#include "core/ContentText.h"
 #include "base/Encoding.h"
+#include "core/ContentText.h"
 
 #include <gtest/gtest.h>
 

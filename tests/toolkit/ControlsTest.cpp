@@ -1,6 +1,6 @@
 // Controls drawn into the frame: images with transparency and stretching, labels, shaped panels.
-#include "toolkit/Control.h"
 #include "base/Encoding.h"
+#include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessBackend.h"
 

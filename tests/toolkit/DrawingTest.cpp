@@ -1,8 +1,8 @@
 // Canvas operations and picture decoding.
+#include "base/Encoding.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Decode.h"
-#include "base/Encoding.h"
 #include "toolkit/ImageList.h"
 
 #include <cstdio>

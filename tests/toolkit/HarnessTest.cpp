@@ -1,6 +1,6 @@
 // The headless harness drives the real toolkit: clicks, typed text, message boxes, the virtual clock.
-#include "toolkit/Control.h"
 #include "base/Encoding.h"
+#include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/Timer.h"
 #include "toolkit/headless/HeadlessBackend.h"

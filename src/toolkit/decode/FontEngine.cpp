@@ -1,6 +1,6 @@
 // The screen font through SDL_ttf. One open font per pixel size and style is kept for the whole run.
-#include "toolkit/Decode.h"
 #include "base/Encoding.h"
+#include "toolkit/Decode.h"
 
 #include <SDL_ttf.h>
 #include <cstdlib>
