@@ -26,4 +26,22 @@ void TLChSet::Clear() {
     std::fill(Slots.begin(), Slots.end(), -1);
 }
 
+std::vector<std::int32_t> TLChSet::Members() const {
+    std::vector<std::int32_t> out;
+    for (std::int32_t v : Slots) {
+        if (v != -1) {
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+bool TLChSet::AddAll(const TLChSet& other) {
+    bool all = true;
+    for (std::int32_t v : other.Members()) {
+        all = Add(v) && all;
+    }
+    return all;
+}
+
 } // namespace kvo

@@ -19,6 +19,10 @@ public:
     bool Add(std::int32_t value);
     /// Empties every slot.
     void Clear();
+    /// The members in the order they were added (the slots without -1).
+    std::vector<std::int32_t> Members() const;
+    /// Adds every member of `other`, in its order. False when this set ran full before all were added.
+    bool AddAll(const TLChSet& other);
 
     /// The slots in order; callers read them directly, skipping -1.
     std::vector<std::int32_t> Slots;

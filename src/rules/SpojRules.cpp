@@ -8,8 +8,8 @@ namespace {
 
 // A line the draw may take now: a "#" in front is what marks both the lines kept out by the content and the
 // lines already drawn on this page, whatever else `accept` asks of a line.
-bool candidate(const std::string& line, int number, const std::set<int>& excluded, bool (*accept)(std::string_view)) {
-    return !line.empty() && line.front() != '#' && accept(line) && !excluded.contains(number);
+bool candidate(const std::string& line, int number, const TLChSet& excluded, bool (*accept)(std::string_view)) {
+    return !line.empty() && line.front() != '#' && accept(line) && !excluded.Contains(number);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ bool IsDrawableLine(std::string_view line) {
     return !line.empty() && line.front() != '#';
 }
 
-int CountDrawableLines(const std::vector<std::string>& section, const std::set<int>& excluded,
+int CountDrawableLines(const std::vector<std::string>& section, const TLChSet& excluded,
                        bool (*accept)(std::string_view)) {
     int n = 0;
     for (std::size_t i = 0; i < section.size(); ++i) {
@@ -36,7 +36,7 @@ int CountDrawableLines(const std::vector<std::string>& section, const std::set<i
 }
 
 std::optional<std::vector<int>> DrawWorkingLines(const std::vector<std::string>& section, int count,
-                                                 const std::set<int>& excluded, std::mt19937& rng,
+                                                 const TLChSet& excluded, std::mt19937& rng,
                                                  bool (*accept)(std::string_view)) {
     if (count < 0 || CountDrawableLines(section, excluded, accept) < count) {
         return std::nullopt;
@@ -62,8 +62,7 @@ std::optional<std::vector<int>> DrawWorkingLines(const std::vector<std::string>&
 }
 
 std::optional<std::vector<TOtazka>> DrawPairs(const std::vector<std::string>& section, int count,
-                                              const std::set<int>& excluded, std::mt19937& rng,
-                                              std::vector<int>* drawnLines) {
+                                              const TLChSet& excluded, std::mt19937& rng, TLChSet* drawnLines) {
     const auto lines = DrawWorkingLines(section, count, excluded, rng);
     if (!lines) {
         return std::nullopt;
@@ -74,7 +73,11 @@ std::optional<std::vector<TOtazka>> DrawPairs(const std::vector<std::string>& se
         pairs.push_back(SplitPair(section[static_cast<std::size_t>(r)]));
     }
     if (drawnLines) {
-        *drawnLines = *lines;
+        // The page's drawn-item set, in the order drawn.
+        drawnLines->Clear();
+        for (int r : *lines) {
+            drawnLines->Add(r);
+        }
     }
     return pairs;
 }

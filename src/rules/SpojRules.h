@@ -3,9 +3,10 @@
 // use them, so they know nothing of the toolkit.
 #pragma once
 
+#include "core/ULChSet.h"
+
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,19 +37,19 @@ bool IsDrawableLine(std::string_view line);
 /// header) in the order drawn, or nothing when the section holds fewer than `count` lines that can be drawn;
 /// then nothing is drawn and the generator is left untouched.
 std::optional<std::vector<int>> DrawWorkingLines(const std::vector<std::string>& section, int count,
-                                                 const std::set<int>& excluded, std::mt19937& rng,
+                                                 const TLChSet& excluded, std::mt19937& rng,
                                                  bool (*accept)(std::string_view line) = IsDrawableLine);
 
 /// How many lines of the section a page could still draw from (drawable and not excluded).
-int CountDrawableLines(const std::vector<std::string>& section, const std::set<int>& excluded,
+int CountDrawableLines(const std::vector<std::string>& section, const TLChSet& excluded,
                        bool (*accept)(std::string_view line) = IsDrawableLine);
 
 /// Draws the `count` pairs of a page (DrawWorkingLines) and splits them; pair k comes from the k-th line drawn.
 /// `drawnLines`, when given, receives the line numbers drawn, in the order of the pairs (the page's drawn-item
 /// set). Nothing when the section holds too few drawable lines.
 std::optional<std::vector<TOtazka>> DrawPairs(const std::vector<std::string>& section, int count,
-                                              const std::set<int>& excluded, std::mt19937& rng,
-                                              std::vector<int>* drawnLines = nullptr);
+                                              const TLChSet& excluded, std::mt19937& rng,
+                                              TLChSet* drawnLines = nullptr);
 
 /// The shuffle of the answers onto the items: for pair k = 0..n-1 in turn an empty slot is chosen uniformly among
 /// the slots still empty and k is put into it. Result[c] is the pair whose answer goes onto item c. Any number of

@@ -16,8 +16,7 @@ bool IsStatementLine(std::string_view line) {
 }
 
 std::optional<std::vector<TTvrdenie>> DrawStatements(const std::vector<std::string>& section, int count,
-                                                     const std::set<int>& excluded, std::mt19937& rng,
-                                                     std::vector<int>* drawnLines) {
+                                                     const TLChSet& excluded, std::mt19937& rng, TLChSet* drawnLines) {
     const auto lines = DrawWorkingLines(section, count, excluded, rng, IsStatementLine);
     if (!lines) {
         return std::nullopt;
@@ -28,7 +27,11 @@ std::optional<std::vector<TTvrdenie>> DrawStatements(const std::vector<std::stri
         statements.push_back(ParseStatement(section[static_cast<std::size_t>(r)]));
     }
     if (drawnLines) {
-        *drawnLines = *lines;
+        // The page's drawn-item set, in the order drawn.
+        drawnLines->Clear();
+        for (int r : *lines) {
+            drawnLines->Add(r);
+        }
     }
     return statements;
 }

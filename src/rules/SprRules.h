@@ -3,9 +3,10 @@
 // Plain functions: the screen and the print library both use them.
 #pragma once
 
+#include "core/ULChSet.h"
+
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ bool IsStatementLine(std::string_view line);
 /// receives the line numbers drawn (the page's drawn-item set). Nothing when the section holds fewer than `count`
 /// statement lines outside `excluded`.
 std::optional<std::vector<TTvrdenie>> DrawStatements(const std::vector<std::string>& section, int count,
-                                                     const std::set<int>& excluded, std::mt19937& rng,
-                                                     std::vector<int>* drawnLines = nullptr);
+                                                     const TLChSet& excluded, std::mt19937& rng,
+                                                     TLChSet* drawnLines = nullptr);
 
 } // namespace kvo

@@ -1,10 +1,12 @@
 #include "rules/SpojRules.h"
+#include "core/GameState.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -14,6 +16,15 @@ using kvo::DrawWorkingLines;
 using kvo::ShuffleOrder;
 using kvo::SplitPair;
 using kvo::TOtazka;
+
+// A drawn-item set of the games' size holding `members`.
+kvo::TLChSet setOf(const std::vector<int>& members) {
+    kvo::TLChSet s(kvo::kDrawnSetLargeCapacity);
+    for (int m : members) {
+        s.Add(m);
+    }
+    return s;
+}
 
 // A section of `n` pairs "Q<i>|A<i>".
 std::vector<std::string> pairSection(int n) {
@@ -71,12 +82,13 @@ TEST(SpojDraw, HashLinesAndExcludedLinesNeverComeAndNoLineTwiceOnAPage) {
     for (int i : {0, 7, 13, 29}) {
         section[static_cast<std::size_t>(i)].insert(0, "#");
     }
-    const std::set<int> excluded = {1, 2, 3, 20, 21};
+    const kvo::TLChSet excluded = setOf({1, 2, 3, 20, 21});
     std::mt19937 rng(1234);
     std::map<int, int> seen;
     for (int round = 0; round < 500; ++round) {
-        std::vector<int> lines;
-        const auto pairs = DrawPairs(section, 10, excluded, rng, &lines);
+        kvo::TLChSet drawn(kvo::kDrawnSetSmallCapacity);
+        const auto pairs = DrawPairs(section, 10, excluded, rng, &drawn);
+        const std::vector<int> lines = drawn.Members();
         ASSERT_TRUE(pairs.has_value());
         ASSERT_EQ(pairs->size(), 10u);
         ASSERT_EQ(lines.size(), 10u);
@@ -87,19 +99,19 @@ TEST(SpojDraw, HashLinesAndExcludedLinesNeverComeAndNoLineTwiceOnAPage) {
             ASSERT_GE(r, 0);
             ASSERT_LT(r, 30);
             EXPECT_NE(section[static_cast<std::size_t>(r)].front(), '#') << "line " << r;
-            EXPECT_FALSE(excluded.contains(r)) << "line " << r;
+            EXPECT_FALSE(excluded.Contains(r)) << "line " << r;
             EXPECT_EQ((*pairs)[k], SplitPair(section[static_cast<std::size_t>(r)])) << "pair " << k;
             ++seen[r];
         }
     }
     // Every line that may come did come: 21 lines, 10 a page, 500 pages.
-    EXPECT_EQ(seen.size(), 30u - 4u - excluded.size());
+    EXPECT_EQ(seen.size(), 30u - 4u - excluded.Members().size());
 }
 
 TEST(SpojDraw, ASectionOfExactlyThePageSizeIsDrawnWhole) {
     const auto section = pairSection(10);
     std::mt19937 rng(5);
-    const auto lines = DrawWorkingLines(section, 10, {}, rng);
+    const auto lines = DrawWorkingLines(section, 10, setOf({}), rng);
     ASSERT_TRUE(lines.has_value());
     std::vector<int> sorted = *lines;
     std::sort(sorted.begin(), sorted.end());
@@ -112,20 +124,23 @@ TEST(SpojDraw, TheSecondPageOfAGameTakesNoLineOfTheFirst) {
     // A game of 20 on a section of exactly 20 pairs: the two pages together use every line once.
     const auto section = pairSection(20);
     std::mt19937 rng(77);
-    std::vector<int> first;
-    ASSERT_TRUE(DrawPairs(section, 10, {}, rng, &first).has_value());
-    const std::set<int> checked(first.begin(), first.end());
-    std::vector<int> second;
-    ASSERT_TRUE(DrawPairs(section, 10, checked, rng, &second).has_value());
-    std::set<int> all(first.begin(), first.end());
-    all.insert(second.begin(), second.end());
-    EXPECT_EQ(all.size(), 20u);
+    // The page's set goes into the game's set when the page is checked, as the games do it.
+    kvo::TLChSet game(kvo::kDrawnSetLargeCapacity);
+    kvo::TLChSet page(kvo::kDrawnSetSmallCapacity);
+    ASSERT_TRUE(DrawPairs(section, 10, game, rng, &page).has_value());
+    ASSERT_TRUE(game.AddAll(page));
+    ASSERT_TRUE(DrawPairs(section, 10, game, rng, &page).has_value());
+    for (int r : page.Members()) {
+        EXPECT_FALSE(game.Contains(r)) << "line " << r << " came again on the second page";
+    }
+    ASSERT_TRUE(game.AddAll(page));
+    EXPECT_EQ(game.Members().size(), 20u);
 }
 
 struct TooFewCase {
     const char* what;
     std::vector<std::string> section;
-    std::set<int> excluded;
+    std::vector<int> excluded;
     int count;
 };
 
@@ -135,11 +150,11 @@ TEST_P(SpojTooFew, EndsWithNothingAndLeavesTheGeneratorAlone) {
     const TooFewCase& c = GetParam();
     std::mt19937 rng(99);
     const std::string before = state(rng);
-    std::vector<int> lines = {42};
-    EXPECT_FALSE(DrawPairs(c.section, c.count, c.excluded, rng, &lines).has_value()) << c.what;
-    EXPECT_EQ(lines, std::vector<int>{42}) << c.what;
+    kvo::TLChSet drawn = setOf({42});
+    EXPECT_FALSE(DrawPairs(c.section, c.count, setOf(c.excluded), rng, &drawn).has_value()) << c.what;
+    EXPECT_EQ(drawn.Members(), std::vector<int>{42}) << c.what;
     EXPECT_EQ(state(rng), before) << c.what;
-    EXPECT_EQ(kvo::CountDrawableLines(c.section, c.excluded), c.count - 1) << c.what;
+    EXPECT_EQ(kvo::CountDrawableLines(c.section, setOf(c.excluded)), c.count - 1) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +172,7 @@ TEST(SpojDraw, EveryDrawableLineHasTheSameChance) {
     std::map<int, int> count;
     const int rounds = 7000;
     for (int i = 0; i < rounds; ++i) {
-        const auto lines = DrawWorkingLines(section, 1, {5}, rng);
+        const auto lines = DrawWorkingLines(section, 1, setOf({5}), rng);
         ASSERT_TRUE(lines.has_value());
         ++count[lines->front()];
     }

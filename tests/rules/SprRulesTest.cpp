@@ -1,10 +1,20 @@
 #include "rules/SprRules.h"
+#include "core/GameState.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
+
+// A drawn-item set of the games' size holding `members`.
+kvo::TLChSet setOf(const std::vector<int>& members) {
+    kvo::TLChSet s(kvo::kDrawnSetLargeCapacity);
+    for (int m : members) {
+        s.Add(m);
+    }
+    return s;
+}
 
 using kvo::DrawStatements;
 using kvo::ParseStatement;
@@ -52,36 +62,37 @@ TEST(SprDraw, TakesOnlyStatementLinesOutsideTheExcludedOnesOnceEach) {
     section[2] = "#1 Vyradené tvrdenie";
     section[9] = "Riadok bez číslice";
     section[15] = "";
-    const std::set<int> excluded = {0, 4, 23};
+    const kvo::TLChSet excluded = setOf({0, 4, 23});
     std::mt19937 rng(8);
     std::map<int, int> seen;
     for (int round = 0; round < 400; ++round) {
-        std::vector<int> lines;
-        const auto statements = DrawStatements(section, 10, excluded, rng, &lines);
+        kvo::TLChSet drawn(kvo::kDrawnSetSmallCapacity);
+        const auto statements = DrawStatements(section, 10, excluded, rng, &drawn);
+        const std::vector<int> lines = drawn.Members();
         ASSERT_TRUE(statements.has_value());
         ASSERT_EQ(statements->size(), 10u);
         ASSERT_EQ(lines.size(), 10u);
         EXPECT_EQ(std::set<int>(lines.begin(), lines.end()).size(), 10u) << "a statement came twice on one page";
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const int r = lines[k];
-            EXPECT_FALSE(r == 2 || r == 9 || r == 15 || excluded.contains(r)) << "line " << r;
+            EXPECT_FALSE(r == 2 || r == 9 || r == 15 || excluded.Contains(r)) << "line " << r;
             const TTvrdenie& s = (*statements)[k];
             EXPECT_EQ(s.StatementText, "Tvrdenie " + std::to_string(r));
             EXPECT_EQ(s.IsTrue, r % 2 == 1);
             ++seen[r];
         }
     }
-    EXPECT_EQ(seen.size(), 24u - 3u - excluded.size());
+    EXPECT_EQ(seen.size(), 24u - 3u - excluded.Members().size());
 }
 
 TEST(SprDraw, TooFewStatementsEndWithNothing) {
     const std::vector<std::string> section = {"1 a", "0 b", "#1 c", "d", "1 e"};
     std::mt19937 rng(1);
-    std::vector<int> lines;
-    EXPECT_TRUE(DrawStatements(section, 3, {}, rng, &lines).has_value());
-    EXPECT_FALSE(DrawStatements(section, 4, {}, rng, &lines).has_value());
-    EXPECT_FALSE(DrawStatements(section, 3, {0}, rng, &lines).has_value());
-    EXPECT_FALSE(DrawStatements({}, 5, {}, rng, &lines).has_value());
+    kvo::TLChSet drawn(kvo::kDrawnSetSmallCapacity);
+    EXPECT_TRUE(DrawStatements(section, 3, setOf({}), rng, &drawn).has_value());
+    EXPECT_FALSE(DrawStatements(section, 4, setOf({}), rng, &drawn).has_value());
+    EXPECT_FALSE(DrawStatements(section, 3, setOf({0}), rng, &drawn).has_value());
+    EXPECT_FALSE(DrawStatements({}, 5, setOf({}), rng, &drawn).has_value());
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "Worksheet.h"
 
-#include "core/ContentText.h"
-#include "core/Installation.h"
-#include "core/Topics.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "core/ContentText.h"
+#include "core/GameState.h"
+#include "core/Installation.h"
+#include "core/Topics.h"
+#include "rules/Pages.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <set>
 
 namespace kvo::worksheet {
 
@@ -20,76 +21,38 @@ std::string paperText(std::string_view cp1250) {
     return tk::cp1250ToUtf8(trimmed(cp1250));
 }
 
-// The game's pages: 10 examples, or all that remain when fewer than 10 do.
-std::vector<int> pageSizes(int count) {
-    std::vector<int> pages;
-    while (count > 0) {
-        const int size = count < 10 ? count : 10;
-        pages.push_back(size);
-        count -= size;
-    }
-    return pages;
-}
-
 bool isBlank(unsigned char c) {
     return c <= ' ' || c == 0x7f;
 }
 
 } // namespace
 
+bool Printable(Kind kind) {
+    const GameKindInfo* info = FindGameKind(kind);
+    return info && !info->printEntry.empty();
+}
+
 std::string_view ContentFileName(Kind kind) {
-    switch (kind) {
-    case Kind::Test:
-        return "test.dat";
-    case Kind::Matching:
-        return "spoj.dat";
-    case Kind::TrueFalse:
-        return "spr.dat";
-    }
-    return {};
+    const GameKindInfo* info = FindGameKind(kind);
+    return info ? info->contentFile : std::string_view();
 }
 
 std::string_view KindSlug(Kind kind) {
-    switch (kind) {
-    case Kind::Test:
-        return "test";
-    case Kind::Matching:
-        return "spojacky";
-    case Kind::TrueFalse:
-        return "spravnost";
-    }
-    return {};
+    const GameKindInfo* info = FindGameKind(kind);
+    return info ? info->slug : std::string_view();
 }
 
 std::string_view KindTitle(Kind kind) {
-    switch (kind) {
-    case Kind::Test:
-        return "Test";
-    case Kind::Matching:
-        return "Spájačky";
-    case Kind::TrueFalse:
-        return "Správnosť";
-    }
-    return {};
+    const GameKindInfo* info = FindGameKind(kind);
+    return info ? info->title : std::string_view();
 }
 
 std::optional<Kind> KindFromName(std::string_view name) {
-    const std::string lower = [&] {
-        std::string s(name);
-        std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return s;
-    }();
-    if (lower == "test") {
-        return Kind::Test;
+    const auto kind = GameKindFromName(name);
+    if (!kind || !Printable(*kind)) {
+        return std::nullopt;
     }
-    if (lower == "spoj" || lower == "spojacky") {
-        return Kind::Matching;
-    }
-    if (lower == "spr" || lower == "spravnost") {
-        return Kind::TrueFalse;
-    }
-    return std::nullopt;
+    return kind;
 }
 
 int TopicNumber(int category, int topicInCategory) {
@@ -110,8 +73,7 @@ int Sheet::exampleCount() const {
 
 DrawOutcome DrawSheet(const Request& request, const std::vector<std::string>& contentLines, std::mt19937& rng) {
     DrawOutcome out;
-    const int kind = static_cast<int>(request.kind);
-    if (kind < 1 || kind > 3 || request.count < 1 || request.count > kMaxExamples) {
+    if (!Printable(request.kind) || request.count < 1 || request.count > kMaxExamples) {
         out.problem = Problem::BadRequest;
         return out;
     }
@@ -142,45 +104,48 @@ DrawOutcome DrawSheet(const Request& request, const std::vector<std::string>& co
         break;
     }
     case Kind::Matching: {
-        out.available = CountDrawableLines(*section, {});
+        TLChSet used(kDrawnSetLargeCapacity);
+        out.available = CountDrawableLines(*section, used);
         if (out.available < request.count) {
             out.problem = Problem::TooFewExamples;
             return out;
         }
-        std::set<int> used;
         int number = 1;
-        for (int size : pageSizes(request.count)) {
-            std::vector<int> lines;
-            auto pairs = DrawPairs(*section, size, used, rng, &lines);
+        for (int size : PageSizes(request.count)) {
+            TLChSet page(kDrawnSetSmallCapacity);
+            auto pairs = DrawPairs(*section, size, used, rng, &page);
             MatchingGroup g;
             g.firstNumber = number;
             for (TOtazka& p : *pairs) {
                 g.pairs.push_back({paperText(p.Question), paperText(p.Answer)});
             }
             g.order = ShuffleOrder(size, rng);
-            used.insert(lines.begin(), lines.end());
+            used.AddAll(page);
             number += size;
             sheet.groups.push_back(std::move(g));
         }
         break;
     }
     case Kind::TrueFalse: {
-        out.available = CountDrawableLines(*section, {}, IsStatementLine);
+        TLChSet used(kDrawnSetLargeCapacity);
+        out.available = CountDrawableLines(*section, used, IsStatementLine);
         if (out.available < request.count) {
             out.problem = Problem::TooFewExamples;
             return out;
         }
-        std::set<int> used;
-        for (int size : pageSizes(request.count)) {
-            std::vector<int> lines;
-            auto statements = DrawStatements(*section, size, used, rng, &lines);
+        for (int size : PageSizes(request.count)) {
+            TLChSet page(kDrawnSetSmallCapacity);
+            auto statements = DrawStatements(*section, size, used, rng, &page);
             for (TTvrdenie& s : *statements) {
                 sheet.statements.push_back({paperText(s.StatementText), s.IsTrue});
             }
-            used.insert(lines.begin(), lines.end());
+            used.AddAll(page);
         }
         break;
     }
+    default:
+        out.problem = Problem::BadRequest;
+        return out;
     }
     out.available = sheet.exampleCount();
     out.sheet = std::move(sheet);

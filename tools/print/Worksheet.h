@@ -3,9 +3,10 @@
 // Delivery.h.
 #pragma once
 
+#include "core/GameKinds.h"
 #include "rules/SpojRules.h"
-#include "rules/TestRules.h"
 #include "rules/SprRules.h"
+#include "rules/TestRules.h"
 
 #include <ctime>
 #include <optional>
@@ -16,8 +17,10 @@
 
 namespace kvo::worksheet {
 
-/// The three game kinds that can be printed, numbered as the game numbers them.
-enum class Kind { Test = 1, Matching = 2, TrueFalse = 3 };
+/// The game kinds; those with a print entry point in the kind table (test, matching, true/false) can be printed.
+using Kind = GameKind;
+/// True for a kind that has worksheets.
+bool Printable(Kind kind);
 
 /// The largest number of examples on one worksheet (the game's longest game).
 inline constexpr int kMaxExamples = 20;
@@ -28,7 +31,8 @@ std::string_view ContentFileName(Kind kind);
 std::string_view KindSlug(Kind kind);
 /// The kind as the game names it (UTF-8): "Test", "Spájačky", "Správnosť".
 std::string_view KindTitle(Kind kind);
-/// "test", "spoj" or "spr" (the names of the library's entry points, any letter case), or a KindSlug.
+/// A printable kind by the name of its entry point in the print library ("test", "spoj", "spr", any letter case)
+/// or by its KindSlug; nothing for any other name.
 std::optional<Kind> KindFromName(std::string_view name);
 
 /// The topic's number 1..18 from its group (1..5) and its place in the group; 0 when there is no such topic.

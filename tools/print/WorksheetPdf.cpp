@@ -609,6 +609,8 @@ std::string RenderPdf(const Sheet& sheet, LayoutReport* reportOut) {
         case Kind::TrueFalse:
             addTrueFalse(pen, sheet, blocks);
             break;
+        default:
+            break; // a sheet is drawn only for the printable kinds
         }
         addKey(pen, sheet, blocks);
 
