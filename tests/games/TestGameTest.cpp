@@ -1,5 +1,10 @@
 // Whole test games played through the harness, from the setup screen to the recorded result.
 #include "GameFixture.h"
+#include "games/test/UTestLayout.h"
+#include "games/test/UTestSumLayout.h"
+#include "results/UTabulkaLayout.h"
+#include "screens/USelectLayout.h"
+#include "screens/USetupLayout.h"
 #include "base/Encoding.h"
 #include "games/test/UTest.h"
 #include "games/test/UTestSum.h"
@@ -35,7 +40,7 @@ protected:
 
     // From the topic selection: group 1, topic 1, the given count, the test, a name, continue.
     void startGame(int count, const char* name = "Jana") {
-        click(150, 165);
+        click(layout::select::Typ[0]);
         click(wndSelect->Hra1.left() + 20, wndSelect->Hra1.top() + 10);
         TExtImage* c = count == 5    ? &wndSetup->img5
                        : count == 10 ? &wndSetup->img10
@@ -44,7 +49,7 @@ protected:
         click(c->left() + 20, c->top() + 14);
         click(wndSetup->imgHra1.left() + 70, wndSetup->imgHra1.top() + 30);
         type(name);
-        click(560, 468);
+        click(layout::setup::Pokr);
     }
     // The answer position (1..3) whose text starts with "ok" on the test screen.
     int correctPosition() {
@@ -87,22 +92,22 @@ TEST_F(TestGame, AGameOfFiveFromTheSetupToTheRecordedResult) {
         EXPECT_FALSE(wndTestSum->ReviewRows[static_cast<std::size_t>(k - 1)].label->visible());
     }
     EXPECT_FALSE(wndTestSum->Pokr.enabled()) << "continue waits for the check";
-    click(318, 40); // check
+    click(layout::testsum::ibKont); // check
     advance(500);
     EXPECT_EQ(Game().CorrectCount, 3);
     EXPECT_EQ(Game().WrongCount, 2);
     EXPECT_EQ(wndTestSum->ReviewRows[3].mark->picture(), wndTestSum->MarkKo);
     EXPECT_EQ(wndTestSum->ReviewRows[0].mark->picture(), wndTestSum->MarkOk);
-    click(318, 40); // a second press counts nothing
+    click(layout::testsum::ibKont); // a second press counts nothing
     EXPECT_EQ(Game().CorrectCount + Game().WrongCount, 5);
-    click(560, 468); // continue
+    click(layout::testsum::Pokr); // continue
     EXPECT_EQ(top(), wndTabulka);
     EXPECT_EQ(wndTabulka->Rows[0], (TResultRow{"Jana", 3, 2, 3}));
     const std::string added = install.readData("Vysledky.dat").substr(logBefore);
     EXPECT_NE(added.find(tk::W("Hra: Planéta Zem - Test\r\n")), std::string::npos);
     EXPECT_NE(added.find(tk::W("Počet príkladov:  5        Správne:  3       Nesprávne:  2       Známka:  3")),
               std::string::npos);
-    click(590, 40);
+    click(layout::tabulka::ibZpet);
     advance(200);
     EXPECT_EQ(top(), wndSetup) << "the table's back button leads to the setup screen";
 }
@@ -122,10 +127,10 @@ TEST_F(TestGame, AGameOfFifteenUsesTheTwoColumnReviewAndNeverRepeatsAQuestion) {
     for (int k = 16; k <= 20; ++k) {
         EXPECT_FALSE(rows[static_cast<std::size_t>(k - 1)].label->visible());
     }
-    click(318, 40);
+    click(layout::testsum::ibKont);
     advance(500);
     EXPECT_EQ(Game().CorrectCount, 15);
-    click(560, 468);
+    click(layout::testsum::Pokr);
     EXPECT_EQ(wndTabulka->Rows[0].Grade, 1);
 }
 
@@ -144,7 +149,7 @@ TEST_F(TestGame, ARevisionBeforeTheCheckCountsTheNewAnswer) {
     answer(correctPosition());
     EXPECT_EQ(top(), wndTestSum) << "back to the review";
     EXPECT_EQ(wndTestSum->ReviewRows[1].label->caption(), row2) << "rows are not refilled";
-    click(318, 40);
+    click(layout::testsum::ibKont);
     advance(500);
     EXPECT_EQ(Game().CorrectCount, 1);
     EXPECT_EQ(wndTestSum->ReviewRows[1].mark->picture(), wndTestSum->MarkOk);
@@ -155,7 +160,7 @@ TEST_F(TestGame, AfterTheCheckAWrongMarkShowsTheEvaluation) {
     for (int q = 1; q <= 5; ++q) {
         answer(q == 1 ? correctPosition() : wrongPosition());
     }
-    click(318, 40);
+    click(layout::testsum::ibKont);
     advance(500);
     clickRow(3); // labels do nothing after the check
     EXPECT_EQ(top(), wndTestSum);
@@ -172,7 +177,7 @@ TEST_F(TestGame, AfterTheCheckAWrongMarkShowsTheEvaluation) {
     answer(right); // answers are not taken any more
     EXPECT_EQ(wndTest->Marks[static_cast<std::size_t>(chosen - 1)]->picture(), wndTest->MarkWrong);
     EXPECT_EQ(Game().CorrectCount, 1);
-    click(590, 40); // back
+    click(layout::test::ibZpet); // back
     advance(200);
     EXPECT_EQ(top(), wndTestSum);
 }
@@ -206,8 +211,8 @@ TEST_F(TestGame, NewTestStartsAFreshGameOfTheSameSettings) {
     startGame(5);
     answer(correctPosition());
     ASSERT_EQ(wndTest->Round.NextDrawSlot, 3);
-    press(400, 40);
-    release(400, 40);
+    press(layout::test::ibNove);
+    release(layout::test::ibNove);
     EXPECT_EQ(wndTest->Round.NextDrawSlot, 2) << "one question of the new game drawn";
     EXPECT_EQ(Game().CorrectCount, 0);
 }
@@ -229,11 +234,11 @@ TEST_F(TestGame, ATopicWithoutItsSectionOrWithTooFewQuestionsDoesNotStart) {
         type("Ivo");
         backend.answerNextBox(tk::MessageResult::Ok);
         const auto boxes = backend.messageBoxes().size();
-        click(560, 468);
+        click(layout::setup::Pokr);
         ASSERT_EQ(backend.messageBoxes().size(), boxes + 1);
         EXPECT_EQ(backend.messageBoxes().back().text, MissingDataMessage());
         EXPECT_EQ(top(), wndSetup) << "the setup screen stays";
-        click(590, 40);
+        click(layout::setup::ibZpet);
         advance(200);
     }
 }
@@ -266,10 +271,10 @@ TEST_F(TestGame, TheResultsTableOpenedBeforeTheCheckReturnsToTheSameReview) {
     for (int q = 1; q <= 5; ++q) {
         answer(correctPosition());
     }
-    press(500, 40);
-    release(500, 40);
+    press(layout::test::ibTab);
+    release(layout::test::ibTab);
     EXPECT_EQ(top(), wndTabulka);
-    click(590, 40);
+    click(layout::tabulka::ibZpet);
     advance(200);
     EXPECT_EQ(top(), wndTestSum);
     EXPECT_FALSE(wndTestSum->Checked);

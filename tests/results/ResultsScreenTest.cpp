@@ -1,5 +1,6 @@
 // The results screen on the whole program: loading, entering and writing back a topic's table.
 #include "GameFixture.h"
+#include "results/UTabulkaLayout.h"
 #include "base/Encoding.h"
 #include "results/UTabulka.h"
 #include "screens/USetup.h"
@@ -45,7 +46,7 @@ TEST_F(ResultsScreen, ANewResultIsPlacedLoggedAndStoredWhenTheScreenCloses) {
         << "the log has the name as typed";
     EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 4);
     // Back: the setup screen, and the table is back in the store.
-    click(590, 40);
+    click(layout::tabulka::ibZpet);
     advance(200);
     EXPECT_EQ(top(), wndSetup);
     const auto& lines = g.TabLines;
@@ -60,7 +61,7 @@ TEST_F(ResultsScreen, ASecondLoadWhileTheTableIsOpenCannotLoseIt) {
     wndTabulka->LoadTopicTable();
     wndTabulka->FillTableLabels();
     EXPECT_EQ(wndTabulka->Rows[0].Name, "Ana");
-    click(590, 40);
+    click(layout::tabulka::ibZpet);
     advance(200);
     int headers = 0;
     for (const auto& l : Game().TabLines) {
@@ -90,7 +91,7 @@ TEST_F(ResultsScreen, ALogThatCannotBeWrittenIsReportedAndTheTableSurvives) {
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
     EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Výsledok sa nepodarilo zapísať do súboru Vysledky.dat."));
     EXPECT_EQ(top(), wndTabulka) << "the table is still shown";
-    click(590, 40);
+    click(layout::tabulka::ibZpet);
     advance(200);
     const auto& lines = Game().TabLines;
     ASSERT_GE(lines.size(), 11u);

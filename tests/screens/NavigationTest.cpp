@@ -1,5 +1,7 @@
 // The topic selection and game setup screens, driven through the headless harness on the demo installation.
 #include "GameFixture.h"
+#include "screens/USelectLayout.h"
+#include "screens/USetupLayout.h"
 #include "base/Encoding.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
@@ -72,7 +74,7 @@ TEST_F(Navigation, TopicNumbersFollowTheGroupOffsets) {
         EXPECT_EQ(top(), wndSetup);
         EXPECT_FALSE(wndSelect->visible());
         EXPECT_EQ(wndSetup->Pozadi.picture(), picture("bmp\\setup\\bckg" + std::to_string(c.topic) + ".bmp"));
-        click(590, 40); // back
+        click(layout::setup::ibZpet); // back
         advance(200);
         EXPECT_EQ(top(), wndSelect);
     }
@@ -91,7 +93,7 @@ TEST_F(Navigation, TopicButtonsHoverWithPictureAndSound) {
 
 TEST_F(Navigation, QuitAsksFirst) {
     backend.answerNextBox(tk::MessageResult::No);
-    click(590, 40);
+    click(layout::select::ibKonec);
     advance(200);
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
     EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Chcete naozaj ukončiť aplikáciu?"));
@@ -99,7 +101,7 @@ TEST_F(Navigation, QuitAsksFirst) {
     EXPECT_FALSE(app().terminated());
     EXPECT_TRUE(wndSelect->visible());
     backend.answerNextBox(tk::MessageResult::Yes);
-    click(590, 40);
+    click(layout::select::ibKonec);
     advance(200);
     EXPECT_TRUE(app().terminated());
 }
@@ -115,13 +117,13 @@ TEST_F(Navigation, ClosingTheWindowAsksTheSameQuestion) {
 }
 
 TEST_F(Navigation, HeadersOpenTheirHelpPages) {
-    click(200, 40);
+    click(layout::select::imgZahlavi);
     EXPECT_TRUE(wndHelp->visible());
     EXPECT_EQ(wndHelp->Pozadi.picture(), picture("BMP\\help\\autori.bmp"));
     click(300, 300);
     EXPECT_FALSE(wndHelp->visible());
     chooseTopic(2, 1);
-    click(200, 40);
+    click(layout::setup::imgZahlavi);
     EXPECT_EQ(wndHelp->Pozadi.picture(), picture("BMP\\help\\setup.bmp"));
 }
 
@@ -229,7 +231,7 @@ TEST_F(Setup, NamesWithTheTablesSeparatorsAreRefused) {
         EXPECT_TRUE(wndSetup->Pokr.Out()) << "the continue button stays as it was";
         // Continue refuses too, and no game starts.
         backend.answerNextBox(tk::MessageResult::Ok);
-        click(560, 468);
+        click(layout::setup::Pokr);
         EXPECT_EQ(backend.messageBoxes().size(), boxes + 2);
         EXPECT_EQ(top(), wndSetup);
         tk::Event bs;
@@ -252,7 +254,7 @@ TEST_F(Setup, ChoosingATopicAgainClearsEverything) {
     chooseKind(3);
     type("Eva");
     ASSERT_TRUE(wndSetup->Pokr.Out());
-    click(590, 40);
+    click(layout::setup::ibZpet);
     advance(200);
     chooseTopic(1, 2);
     EXPECT_EQ(wndSetup->edJmeno.text(), "");
@@ -270,7 +272,7 @@ TEST_F(Setup, AKindWithoutItsGameYetSaysSo) {
     chooseKind(2);
     type("Eva");
     backend.answerNextBox(tk::MessageResult::Ok);
-    click(560, 468);
+    click(layout::setup::Pokr);
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
     EXPECT_EQ(backend.messageBoxes()[0].icon, tk::MessageIcon::Information);
     EXPECT_EQ(top(), wndSetup);
@@ -294,20 +296,20 @@ TEST_F(Setup, PrintReportsAMissingLibraryOrEntryPoint) {
     fs::create_directories(media);
     Game().MediaRoot = media.string() + "/";
     backend.answerNextBox(tk::MessageResult::Ok);
-    click(60, 468);
+    click(layout::setup::Tisk);
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
     EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Nebola nájdená tlačová knižnica \"Vypis.dll\"."));
     // A library with only "Test": the true/false kind's entry point is missing.
     fs::copy_file(FAKE_VYPIS, media / "VYPIS.DLL");
     backend.answerNextBox(tk::MessageResult::Ok);
-    click(60, 468);
+    click(layout::setup::Tisk);
     ASSERT_EQ(backend.messageBoxes().size(), 2u);
     EXPECT_EQ(backend.messageBoxes()[1].text, tk::W("Tlačová knižnica \"Vypis.dll\" neobsahuje funkciu \"Spr\"."));
     // The test's entry point gets the four arguments.
     const fs::path log = install.root / "print.log";
     ::setenv("FAKE_VYPIS_LOG", log.c_str(), 1);
     chooseKind(1);
-    click(60, 468);
+    click(layout::setup::Tisk);
     ::unsetenv("FAKE_VYPIS_LOG");
     std::ifstream in(log);
     std::string got((std::istreambuf_iterator<char>(in)), {});

@@ -61,6 +61,7 @@ protected:
         click(box.centreX(), box.centreY(), b);
     }
     void press(const kvo::layout::Box& box) { press(box.centreX(), box.centreY()); }
+    void release(const kvo::layout::Box& box) { release(box.centreX(), box.centreY()); }
     void moveTo(const kvo::layout::Box& box) { moveTo(box.centreX(), box.centreY()); }
     void press(int x, int y) {
         backend.press({x, y});
