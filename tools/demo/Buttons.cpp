@@ -1,11 +1,14 @@
 // The header buttons of the game screens and the roll-in strips of the continue and print buttons.
 #include "Buttons.h"
+#include "ui/GameScreenLayout.h"
 
 #include "Installation.h"
 
 #include <cmath>
 
 namespace kvo::demo {
+
+namespace layout = ::kvo::layout;
 
 using namespace theme;
 
@@ -95,20 +98,21 @@ PictureTable buttonPictures() {
         const char* stem;
         Icon icon;
         const char* label;
-        double x;
+        layout::Box place;
     };
     // The header buttons keep their places on every game screen.
     const Def defs[] = {
-        {"check", Icon::Check, "Vyhodnoť", 273},
-        {"new", Icon::New, "Nové", 364},
-        {"tab", Icon::Table, "Tabuľka", 455},
-        {"back", Icon::Back, "Späť", 546},
+        {"check", Icon::Check, "Vyhodnoť", layout::game::ibKont},
+        {"new", Icon::New, "Nové", layout::game::ibNove},
+        {"tab", Icon::Table, "Tabuľka", layout::game::ibTab},
+        {"back", Icon::Back, "Späť", layout::game::ibZpet},
     };
     PictureTable table;
     for (const Def& d : defs) {
         for (int hover = 0; hover <= 1; ++hover) {
-            table.push_back({std::string(d.stem) + "_" + std::to_string(hover) + ".bmp", 91, 75,
-                             [d, hover](Canvas& c) { headerButton(c, d.icon, d.label, hover == 1, d.x, 5); }});
+            table.push_back(
+                {std::string(d.stem) + "_" + std::to_string(hover) + ".bmp", d.place.width, d.place.height,
+                 [d, hover](Canvas& c) { headerButton(c, d.icon, d.label, hover == 1, d.place.left, d.place.top); }});
         }
     }
     return table;

@@ -2,8 +2,8 @@
 // which belong to the pupils once they exist and are never written over.
 #include "Assets.h"
 
-#include "core/ContentText.h"
 #include "base/Encoding.h"
+#include "core/ContentText.h"
 
 #include <filesystem>
 #include <fstream>

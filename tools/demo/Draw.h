@@ -3,6 +3,8 @@
 // give every screen the same look.
 #pragma once
 
+#include "ui/Layout.h"
+
 #include <cairo.h>
 #include <cstdint>
 #include <numbers>
@@ -47,6 +49,11 @@ struct Rect {
     double cx() const { return x + w / 2; }
     double cy() const { return y + h / 2; }
 };
+
+/// A control's place from a screen's layout table, as a drawing rectangle.
+inline Rect rectOf(const kvo::layout::Box& b) {
+    return {double(b.left), double(b.top), double(b.width), double(b.height)};
+}
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };

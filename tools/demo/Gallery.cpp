@@ -1,4 +1,9 @@
 #include "Gallery.h"
+#include "games/test/UTestLayout.h"
+#include "games/test/UTestSumLayout.h"
+#include "results/UTabulkaLayout.h"
+#include "screens/USelectLayout.h"
+#include "screens/USetupLayout.h"
 
 #include "Theme.h"
 
@@ -6,6 +11,14 @@
 #include <functional>
 
 namespace kvo::demo {
+
+// The screens' layout tables: the previews put every picture where its screen shows it.
+namespace G = ::kvo::layout::game;
+namespace S = ::kvo::layout::select;
+namespace U = ::kvo::layout::setup;
+namespace T = ::kvo::layout::test;
+namespace R = ::kvo::layout::testsum;
+namespace B = ::kvo::layout::tabulka;
 
 namespace {
 
@@ -116,15 +129,15 @@ constexpr const char* kQuestions[] = {
 void header(Preview& p, int kind, int topic, bool check, bool newButton, bool table) {
     p.put("BMP/" + std::to_string(kind) + "bck" + std::to_string(topic) + ".bmp", 0, 0);
     if (check) {
-        p.put("BMP/check_0.bmp", 273, 5);
+        p.put("BMP/check_0.bmp", G::ibKont.left, G::ibKont.top);
     }
     if (newButton) {
-        p.put("BMP/new_1.bmp", 364, 5);
+        p.put("BMP/new_1.bmp", G::ibNove.left, G::ibNove.top);
     }
     if (table) {
-        p.put("BMP/tab_0.bmp", 455, 5);
+        p.put("BMP/tab_0.bmp", G::ibTab.left, G::ibTab.top);
     }
-    p.put("BMP/back_0.bmp", 546, 5);
+    p.put("BMP/back_0.bmp", G::ibZpet.left, G::ibZpet.top);
 }
 
 void whiteItem(Canvas& c, double x, double y, const std::string& text) {
@@ -153,58 +166,56 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
 
     emit("select", "Výber témy: skupina 3 vybraná, myš nad treťou témou", [](Preview& p) {
         p.put("BMP/select/bckg.bmp", 0, 0);
-        p.put("BMP/select/mkone.bmp", 546, 5);
-        const int tops[] = {140, 201, 262, 323, 384};
+        p.put("BMP/select/mkone.bmp", S::ibKonec.left, S::ibKonec.top);
         for (int g = 1; g <= 5; ++g) {
-            p.put("BMP/select/l_" + std::to_string(g) + (g == 3 ? "_1" : "_0") + ".bmp", 8, tops[g - 1]);
+            const auto& at = S::Typ[std::size_t(g - 1)];
+            p.put("BMP/select/l_" + std::to_string(g) + (g == 3 ? "_1" : "_0") + ".bmp", at.left, at.top);
         }
-        const int topicTops[] = {140, 205, 260, 315, 370};
+        const auto topicTops = S::TopicTops(3);
         for (int k = 0; k < 5; ++k) {
             char name[32];
             std::snprintf(name, sizeof name, "BMP/select/r_%02d_%d.bmp", 7 + k, k == 2 ? 1 : 0);
-            p.put(name, 333, topicTops[k]);
+            p.put(name, S::kTopicLeft, topicTops[std::size_t(k)]);
         }
     });
     emit("select_group1", "Výber témy: skupina 1 vybraná", [](Preview& p) {
         p.put("BMP/select/bckg.bmp", 0, 0);
-        p.put("BMP/select/mkoneh.bmp", 546, 5);
-        const int tops[] = {140, 201, 262, 323, 384};
+        p.put("BMP/select/mkoneh.bmp", S::ibKonec.left, S::ibKonec.top);
         for (int g = 1; g <= 5; ++g) {
-            p.put("BMP/select/l_" + std::to_string(g) + (g == 1 ? "_1" : "_0") + ".bmp", 8, tops[g - 1]);
+            const auto& at = S::Typ[std::size_t(g - 1)];
+            p.put("BMP/select/l_" + std::to_string(g) + (g == 1 ? "_1" : "_0") + ".bmp", at.left, at.top);
         }
-        const int topicTops[] = {140, 241, 333};
+        const auto topicTops = S::TopicTops(1);
         for (int k = 0; k < 3; ++k) {
             char name[32];
             std::snprintf(name, sizeof name, "BMP/select/r_%02d_0.bmp", 1 + k);
-            p.put(name, 333, topicTops[k]);
+            p.put(name, S::kTopicLeft, topicTops[std::size_t(k)]);
         }
     });
     auto setup = [](Preview& p, int topic, int count, int kind, bool print) {
         p.put("BMP/setup/bckg" + std::to_string(topic) + ".bmp", 0, 0);
-        p.put("BMP/setup/mzpet.bmp", 546, 5);
-        const int counts[] = {5, 10, 15, 20};
-        const double cx[] = {134, 210, 209, 134};
-        const double cy[] = {259, 299, 376, 415};
-        for (int k = 0; k < 4; ++k) {
-            p.put("BMP/setup/" + std::to_string(counts[k]) + (counts[k] == count ? "_1" : "_0") + ".bmp", cx[k], cy[k]);
-            if (counts[k] == count) {
-                p.put("BMP/setup/sipka_" + std::to_string(count) + ".bmp", 107, 299);
+        p.put("BMP/setup/mzpet.bmp", U::ibZpet.left, U::ibZpet.top);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int n = U::kCounts[k];
+            p.put("BMP/setup/" + std::to_string(n) + (n == count ? "_1" : "_0") + ".bmp", U::imgPocet[k].left,
+                  U::imgPocet[k].top);
+            if (n == count) {
+                p.put("BMP/setup/sipka_" + std::to_string(count) + ".bmp", U::imgPriklady.left, U::imgPriklady.top);
             }
         }
-        const double kx[] = {311, 464, 464, 311};
-        const double ky[] = {248, 248, 321, 321};
         for (int k = 1; k <= 4; ++k) {
-            p.put("BMP/setup/" + std::to_string(k) + (k == kind ? "_1" : "_0") + ".bmp", kx[k - 1], ky[k - 1]);
+            const auto& at = U::imgHra[std::size_t(k - 1)];
+            p.put("BMP/setup/" + std::to_string(k) + (k == kind ? "_1" : "_0") + ".bmp", at.left, at.top);
         }
         const char* samples[] = {"sampl_t", "sampl_s", "sampl_r", "sampl_o"};
-        const double sx[] = {240, 14, 14, 240};
-        const double sy[] = {82, 153, 163, 82};
-        p.put(std::string("BMP/setup/") + samples[kind - 1] + ".bmp", sx[kind - 1], sy[kind - 1]);
-        p.canvas().fillRect({399, 419, 193, 20}, theme::kWhite);
-        p.label({401, 419, 190, 20}, "Zuzka Nováková");
-        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        const auto& sample = U::Nahled[std::size_t(kind - 1)];
+        p.put(std::string("BMP/setup/") + samples[kind - 1] + ".bmp", sample.left, sample.top);
+        p.canvas().fillRect(rectOf(U::edJmeno), theme::kWhite);
+        p.label({U::edJmeno.left + 2.0, double(U::edJmeno.top), U::edJmeno.width - 3.0, double(U::edJmeno.height)},
+                "Zuzka Nováková");
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, U::Pokr.width, U::Pokr.left, U::Pokr.top);
         if (print) {
-            p.putFrame("BMP/setup/tiskni.bmp", 22, 96, 24, 457);
+            p.putFrame("BMP/setup/tiskni.bmp", 22, U::Tisk.width, U::Tisk.left, U::Tisk.top);
         }
     };
     emit("setup_matching", "Nastavenie: 10 príkladov, spájačky", [&](Preview& p) { setup(p, 6, 10, 2, true); });
@@ -214,73 +225,72 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
          [&](Preview& p) { setup(p, 18, 20, 4, false); });
     emit("setup_roll", "Nastavenie: tlačidlá Pokračuj a Tlač počas príchodu (snímka 8)", [&](Preview& p) {
         setup(p, 10, 5, 1, false);
-        p.putFrame("BMP/setup/pokracuj.bmp", 8, 94, 526, 457);
-        p.putFrame("BMP/setup/tiskni.bmp", 8, 96, 24, 457);
+        p.putFrame("BMP/setup/pokracuj.bmp", 8, U::Pokr.width, U::Pokr.left, U::Pokr.top);
+        p.putFrame("BMP/setup/tiskni.bmp", 8, U::Tisk.width, U::Tisk.left, U::Tisk.top);
     });
 
     emit("test", "Test: vybraná druhá odpoveď", [](Preview& p) {
         p.put("BMP/1bck_q.bmp", 0, 0);
         header(p, 1, 10, false, true, true);
-        p.label({24, 128, 593, 49},
+        p.label(rectOf(T::lbOtazka),
                 "Ktoré z týchto miest leží najbližšie k rovníku a zároveň pri pobreží Atlantického oceánu?",
                 HAlign::Center, {0, 0, 0}, true);
-        p.label({64, 224, 500, 20}, "Lisabon");
-        p.label({64, 296, 500, 20}, "Libreville");
-        p.label({64, 368, 500, 20}, "Dakar");
-        p.put("BMP/4_yes.bmp", 563, 295);
+        p.label(rectOf(T::lbOdp[0]), "Lisabon");
+        p.label(rectOf(T::lbOdp[1]), "Libreville");
+        p.label(rectOf(T::lbOdp[2]), "Dakar");
+        p.put("BMP/4_yes.bmp", T::Vyhodn[1].left, T::Vyhodn[1].top);
     });
     emit("test_evaluation", "Test: hodnotenie otázky", [](Preview& p) {
         p.put("BMP/1bck_q.bmp", 0, 0);
         header(p, 1, 3, false, false, true);
-        p.put("BMP/new_0.bmp", 364, 5);
-        p.label({24, 128, 593, 49}, "Ako sa volá vrstva vzduchu okolo Zeme?", HAlign::Center, {0, 0, 0}, true);
-        p.label({64, 224, 500, 20}, "hydrosféra");
-        p.label({64, 296, 500, 20}, "atmosféra");
-        p.label({64, 368, 500, 20}, "litosféra");
-        p.put("BMP/q_ko.bmp", 563, 223);
-        p.put("BMP/q_ok.bmp", 563, 295);
+        p.put("BMP/new_0.bmp", G::ibNove.left, G::ibNove.top);
+        p.label(rectOf(T::lbOtazka), "Ako sa volá vrstva vzduchu okolo Zeme?", HAlign::Center, {0, 0, 0}, true);
+        p.label(rectOf(T::lbOdp[0]), "hydrosféra");
+        p.label(rectOf(T::lbOdp[1]), "atmosféra");
+        p.label(rectOf(T::lbOdp[2]), "litosféra");
+        p.put("BMP/q_ko.bmp", T::Vyhodn[0].left, T::Vyhodn[0].top);
+        p.put("BMP/q_ok.bmp", T::Vyhodn[1].left, T::Vyhodn[1].top);
     });
     emit("review10", "Prehľad testu s 10 otázkami po vyhodnotení", [](Preview& p) {
         p.put("BMP/sum_10.bmp", 0, 0);
         header(p, 1, 10, true, false, true);
         for (int i = 0; i < 10; ++i) {
-            p.label({85, 106.0 + 36 * i, 470, 20}, kQuestions[i]);
-            p.put(i % 3 == 1 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", 569, 101 + 36 * i);
+            p.label(rectOf(R::RowLabel(i + 1, false)), kQuestions[i]);
+            const auto mark = R::RowMark(i + 1, false);
+            p.put(i % 3 == 1 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", mark.left, mark.top);
         }
-        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, R::Pokr.width, R::Pokr.left, R::Pokr.top);
     });
     emit("review5", "Prehľad testu s 5 otázkami pred vyhodnotením", [](Preview& p) {
         p.put("BMP/sum_5.bmp", 0, 0);
         header(p, 1, 12, true, false, true);
         for (int i = 0; i < 5; ++i) {
-            p.label({85, 106.0 + 36 * i, 470, 20}, kQuestions[i + 3]);
+            p.label(rectOf(R::RowLabel(i + 1, false)), kQuestions[i + 3]);
         }
     });
     emit("review15", "Prehľad testu s 15 otázkami po vyhodnotení", [](Preview& p) {
         p.put("BMP/sum_15.bmp", 0, 0);
         header(p, 1, 8, true, false, true);
         for (int k = 1; k <= 15; ++k) {
-            const int row = (k + 1) / 2;
-            const bool left = k % 2 == 1;
-            p.label({left ? 19.0 : 346.0, 106.0 + 36 * (row - 1), left ? 248.0 : 250.0, 20}, kQuestions[(k - 1) % 10]);
-            p.put(k % 4 == 0 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", left ? 278 : 605, 101 + 36 * (row - 1));
+            p.label(rectOf(R::RowLabel(k, true)), kQuestions[(k - 1) % 10]);
+            const auto mark = R::RowMark(k, true);
+            p.put(k % 4 == 0 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", mark.left, mark.top);
         }
-        p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+        p.putFrame("BMP/setup/pokracuj.bmp", 22, R::Pokr.width, R::Pokr.left, R::Pokr.top);
     });
     emit("table", "Tabuľka najlepších výsledkov", [](Preview& p) {
         p.put("BMP/table.bmp", 0, 0);
         p.put("BMP/2bck7.bmp", 0, 0);
-        p.put("BMP/back_1.bmp", 546, 5);
+        p.put("BMP/back_1.bmp", B::ibZpet.left, B::ibZpet.top);
         const char* names[] = {"Zuzka Nováková", "Peter Šťastný", "Ľubica Ďurčová", "Ján Kováč"};
         const int ok[] = {10, 9, 8, 6};
         const int grade[] = {1, 1, 2, 3};
         for (int i = 0; i < 4; ++i) {
-            const double y = 165 + 30 * i;
-            p.label({32, y, 30, 20}, std::to_string(i + 1) + ".", HAlign::Right);
-            p.label({110, y, 250, 20}, names[i]);
-            p.label({390, y, 40, 20}, std::to_string(ok[i]), HAlign::Center);
-            p.label({478, y, 40, 20}, std::to_string(10 - ok[i]), HAlign::Center);
-            p.label({558, y, 40, 20}, std::to_string(grade[i]), HAlign::Center);
+            p.label(rectOf(B::Cell(B::kPor, i)), std::to_string(i + 1) + ".", HAlign::Right);
+            p.label(rectOf(B::Cell(B::kJmeno, i)), names[i]);
+            p.label(rectOf(B::Cell(B::kOK, i)), std::to_string(ok[i]), HAlign::Center);
+            p.label(rectOf(B::Cell(B::kKO, i)), std::to_string(10 - ok[i]), HAlign::Center);
+            p.label(rectOf(B::Cell(B::kZnamka, i)), std::to_string(grade[i]), HAlign::Center);
         }
     });
     const char* pairs[][2] = {

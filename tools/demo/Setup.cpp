@@ -4,11 +4,14 @@
 #include "Buttons.h"
 #include "Installation.h"
 #include "Topics.h"
+#include "screens/USetupLayout.h"
 
 #include <cmath>
 #include <string>
 
 namespace kvo::demo {
+
+namespace layout = ::kvo::layout;
 
 using namespace theme;
 
@@ -18,9 +21,11 @@ namespace {
 constexpr Rect kCountPanel{20, 238, 272, 214}; // counts at 134/210/209/134, 259..444; the dial 107,299
 constexpr Rect kKindPanel{303, 218, 322, 182}; // kinds at 311/464, 248 and 321
 constexpr Rect kNamePanel{303, 408, 322, 44};  // the name field at 399,419 193x20
-constexpr Rect kNameField{395, 415, 202, 28};  // a white frame around the field
-constexpr double kDialX = 107;                 // the dial picture's place
-constexpr double kDialY = 299;
+namespace L = ::kvo::layout::setup;
+// A white frame around the name field.
+const Rect kNameField{L::edJmeno.left - 4.0, L::edJmeno.top - 4.0, L::edJmeno.width + 9.0, L::edJmeno.height + 8.0};
+constexpr double kDialX = L::imgPriklady.left; // the dial picture's place
+constexpr double kDialY = L::imgPriklady.top;
 
 // The screen without the texts that depend on the topic: what the pictures that sit on it carry under them.
 void paintSetupBase(Canvas& c) {
@@ -284,36 +289,40 @@ PictureTable setupPictures() {
     for (int t = 1; t <= kTopicCount; ++t) {
         table.push_back({"bckg" + std::to_string(t) + ".bmp", 640, 480, [t](Canvas& c) { drawSetupBackground(c, t); }});
     }
-    table.push_back({"mzpet.bmp", 91, 75, [](Canvas& c) { headerButton(c, Icon::Back, "Späť", false, 546, 5); }});
-    table.push_back({"mzpeth.bmp", 91, 75, [](Canvas& c) { headerButton(c, Icon::Back, "Späť", true, 546, 5); }});
+    const layout::Box back = L::ibZpet;
+    table.push_back({"mzpet.bmp", back.width, back.height,
+                     [back](Canvas& c) { headerButton(c, Icon::Back, "Späť", false, back.left, back.top); }});
+    table.push_back({"mzpeth.bmp", back.width, back.height,
+                     [back](Canvas& c) { headerButton(c, Icon::Back, "Späť", true, back.left, back.top); }});
     // The count buttons and the dial.
-    const int counts[] = {5, 10, 15, 20};
-    const Point places[] = {{134, 259}, {210, 299}, {209, 376}, {134, 415}};
     for (int k = 0; k < 4; ++k) {
-        const int n = counts[k];
-        const Point at = places[k];
+        const int n = L::kCounts[std::size_t(k)];
+        const layout::Box at = L::imgPocet[std::size_t(k)];
         for (int chosen = 0; chosen <= 1; ++chosen) {
-            table.push_back({std::to_string(n) + "_" + std::to_string(chosen) + ".bmp", 43, 29,
-                             [n, chosen, at](Canvas& c) { drawCount(c, n, chosen == 1, at.x, at.y); }});
+            table.push_back({std::to_string(n) + "_" + std::to_string(chosen) + ".bmp", at.width, at.height,
+                             [n, chosen, at](Canvas& c) { drawCount(c, n, chosen == 1, at.left, at.top); }});
         }
-        table.push_back({"sipka_" + std::to_string(n) + ".bmp", 95, 100, [k](Canvas& c) { drawDial(c, k); }});
+        table.push_back({"sipka_" + std::to_string(n) + ".bmp", L::imgPriklady.width, L::imgPriklady.height,
+                         [k](Canvas& c) { drawDial(c, k); }});
     }
-    // The game kinds: 1 and 2 on the upper row (152x72), 3 and 4 on the lower (152x70).
-    const Point kindPlaces[] = {{311, 248}, {464, 248}, {464, 321}, {311, 321}};
+    // The game kinds: 1 and 2 on the upper row (152x72), 3 and 4 on the lower (152x70, the lower two pixels of
+    // their places left free).
     for (int kind = 1; kind <= 4; ++kind) {
-        const Point at = kindPlaces[kind - 1];
-        const int h = kind <= 2 ? 72 : 70;
+        const layout::Box at = L::imgHra[std::size_t(kind - 1)];
+        const int h = kind <= 2 ? at.height : at.height - 2;
         for (int chosen = 0; chosen <= 1; ++chosen) {
             table.push_back({std::to_string(kind) + "_" + std::to_string(chosen) + ".bmp", 152, h,
-                             [kind, chosen, at](Canvas& c) { drawKind(c, kind, chosen == 1, at.x, at.y); }});
+                             [kind, chosen, at](Canvas& c) { drawKind(c, kind, chosen == 1, at.left, at.top); }});
         }
     }
-    // The samples, placed where the screen shows them: tests and picture tasks at 240,82 under the header,
-    // matching at 14,153 and true/false at 14,163 above the count panel.
-    table.push_back({"sampl_t.bmp", 380, 134, [](Canvas& c) { drawSample(c, 1, 240, 82); }});
-    table.push_back({"sampl_s.bmp", 280, 82, [](Canvas& c) { drawSample(c, 2, 14, 153); }});
-    table.push_back({"sampl_r.bmp", 280, 72, [](Canvas& c) { drawSample(c, 3, 14, 163); }});
-    table.push_back({"sampl_o.bmp", 380, 134, [](Canvas& c) { drawSample(c, 4, 240, 82); }});
+    // The samples, placed where the screen shows them: tests and picture tasks under the header, matching and
+    // true/false above the count panel.
+    const char* samples[] = {"sampl_t.bmp", "sampl_s.bmp", "sampl_r.bmp", "sampl_o.bmp"};
+    for (int kind = 1; kind <= 4; ++kind) {
+        const layout::Box at = L::Nahled[std::size_t(kind - 1)];
+        table.push_back(
+            {samples[kind - 1], at.width, at.height, [kind, at](Canvas& c) { drawSample(c, kind, at.left, at.top); }});
+    }
     // The roll-in strips and the pictures of the unavailable buttons.
     table.push_back(
         {"pokracuj.bmp", kRollFrames * kContinueWidth, kRollHeight, [](Canvas& c) { drawContinueStrip(c, false); }});

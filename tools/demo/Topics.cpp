@@ -1,5 +1,6 @@
 // The topic selection screen's pictures (background, groups, topics, quit button) and the topic title strips.
 #include "Topics.h"
+#include "screens/USelectLayout.h"
 
 #include "Installation.h"
 
@@ -270,11 +271,15 @@ void drawTitleStrip(Canvas& c, int topic, int kind) {
 PictureTable selectPictures() {
     PictureTable table;
     table.push_back({"bckg.bmp", 640, 480, drawSelectBackground});
-    table.push_back({"mkone.bmp", 91, 75, [](Canvas& c) { headerButton(c, Icon::Quit, "Koniec", false, 546, 5); }});
-    table.push_back({"mkoneh.bmp", 91, 75, [](Canvas& c) { headerButton(c, Icon::Quit, "Koniec", true, 546, 5); }});
+    const ::kvo::layout::Box quit = ::kvo::layout::select::ibKonec;
+    table.push_back({"mkone.bmp", quit.width, quit.height,
+                     [quit](Canvas& c) { headerButton(c, Icon::Quit, "Koniec", false, quit.left, quit.top); }});
+    table.push_back({"mkoneh.bmp", quit.width, quit.height,
+                     [quit](Canvas& c) { headerButton(c, Icon::Quit, "Koniec", true, quit.left, quit.top); }});
     for (int chosen = 0; chosen <= 1; ++chosen) {
         for (int g = 1; g <= kGroupCount; ++g) {
-            table.push_back({numbered("l_%d_%d.bmp", g, chosen), 300, 53,
+            table.push_back({numbered("l_%d_%d.bmp", g, chosen), ::kvo::layout::select::Typ[0].width,
+                             ::kvo::layout::select::Typ[0].height,
                              [g, chosen](Canvas& c) { drawGroupButton(c, g, chosen == 1); }});
         }
     }
