@@ -152,9 +152,16 @@ TEST(Program, AFileThatCannotBeOpenedInAHandlerEndsTheProgramInOrder) {
     Program p(backend, optionsFor(install));
     ASSERT_TRUE(p.Startup());
     backend.answerNextBox(tk::MessageResult::Ok);
+    testing::internal::CaptureStderr();
     p.app.guarded([] { throw std::runtime_error("something else"); });
-    EXPECT_FALSE(p.app.terminated()) << "other errors are dropped";
+    // Regression guard: the failure was told apart by searching its text, so an error that merely mentioned
+    // "Cannot open file" ended the program, and every other error vanished without a trace.
+    p.app.guarded([] { throw std::runtime_error("Cannot open file, said a library"); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(p.app.terminated()) << "other errors only cut their event short";
     EXPECT_TRUE(backend.messageBoxes().empty());
+    EXPECT_NE(said.find("something else"), std::string::npos) << "other errors are written to stderr: " << said;
+    EXPECT_NE(said.find("said a library"), std::string::npos) << said;
     p.app.guarded([] { throw tk::FileOpenError("BMP\\missing.bmp"); });
     EXPECT_TRUE(p.app.terminated());
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
