@@ -82,6 +82,18 @@ std::optional<std::vector<TOtazka>> DrawPairs(const std::vector<std::string>& se
     return pairs;
 }
 
+std::vector<bool> JudgeMatching(const std::vector<TOtazka>& pairs, const std::vector<std::string>& shownAnswers) {
+    std::vector<bool> correct;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        correct.push_back(i < shownAnswers.size() && shownAnswers[i] == pairs[i].Answer);
+    }
+    return correct;
+}
+
+bool SectionHoldsGame(const std::vector<std::string>& section, int count, bool (*accept)(std::string_view line)) {
+    return CountDrawableLines(section, TLChSet(0), accept) >= count;
+}
+
 std::vector<int> ShuffleOrder(int n, std::mt19937& rng) {
     if (n <= 0) {
         return {};

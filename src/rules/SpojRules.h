@@ -51,6 +51,15 @@ std::optional<std::vector<TOtazka>> DrawPairs(const std::vector<std::string>& se
                                               const TLChSet& excluded, std::mt19937& rng,
                                               TLChSet* drawnLines = nullptr);
 
+/// Judges a page of the matching game: row i is correct when the answer standing on its item equals pair i's answer
+/// exactly (two pairs with equal answers are interchangeable). `shownAnswers[i]` is the full answer on row i's item.
+std::vector<bool> JudgeMatching(const std::vector<TOtazka>& pairs, const std::vector<std::string>& shownAnswers);
+
+/// True when a game of `count` examples can be drawn from the section: it holds at least `count` lines that a draw
+/// may take (the pages of one game never repeat a line).
+bool SectionHoldsGame(const std::vector<std::string>& section, int count,
+                      bool (*accept)(std::string_view line) = IsDrawableLine);
+
 /// The shuffle of the answers onto the items: for pair k = 0..n-1 in turn an empty slot is chosen uniformly among
 /// the slots still empty and k is put into it. Result[c] is the pair whose answer goes onto item c. Any number of
 /// answers may stay beside their own questions; the shuffle is not repeated.
