@@ -1,5 +1,6 @@
 #include "toolkit/Canvas.h"
 
+#include "base/Geometry.h"
 #include "toolkit/Decode.h"
 
 #include <algorithm>
@@ -27,25 +28,7 @@ void Canvas::plotPen(int x, int y) {
 }
 
 void Canvas::lineTo(int x1, int y1) {
-    int x = pos_.x;
-    int y = pos_.y;
-    const int dx = std::abs(x1 - x);
-    const int dy = -std::abs(y1 - y);
-    const int sx = x < x1 ? 1 : -1;
-    const int sy = y < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x != x1 || y != y1) {
-        plotPen(x, y);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    ForEachLinePixel(pos_, {x1, y1}, [this](int x, int y) { plotPen(x, y); });
     pos_ = {x1, y1};
 }
 
@@ -53,32 +36,16 @@ void Canvas::polygon(const std::vector<Point>& pts) {
     if (pts.size() < 2) {
         return;
     }
-    if (!brush.clear && pts.size() >= 3) {
-        int minY = pts[0].y;
-        int maxY = pts[0].y;
-        for (const auto& p : pts) {
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        minY = std::max(minY, 0);
-        maxY = std::min(maxY, bmp_.height() - 1);
-        std::vector<double> xs;
+    if (!brush.clear) {
+        const auto [low, high] =
+            std::minmax_element(pts.begin(), pts.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+        const int minY = std::max(low->y, 0);
+        const int maxY = std::min(high->y, bmp_.height() - 1);
         for (int y = minY; y <= maxY; ++y) {
-            xs.clear();
-            const double cy = y + 0.5;
-            for (std::size_t i = 0; i < pts.size(); ++i) {
-                const Point a = pts[i];
-                const Point b = pts[(i + 1) % pts.size()];
-                if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
-                    xs.push_back(a.x + (cy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
-                }
-            }
-            std::sort(xs.begin(), xs.end());
-            // Pairs of crossings bound the inside (alternate fill).
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-                const int from = std::max(0, static_cast<int>(xs[i] + 0.5));
-                const int to = std::min(bmp_.width(), static_cast<int>(xs[i + 1] + 0.5));
-                Color* r = bmp_.row(y);
+            Color* r = bmp_.row(y);
+            for (const Span& s : PolygonRowSpans(pts, y)) {
+                const int from = std::max(0, s.from);
+                const int to = std::min(bmp_.width(), s.to);
                 for (int x = from; x < to; ++x) {
                     r[x] = brush.color;
                 }

@@ -36,8 +36,9 @@ public:
     /// Draws a line with the pen from the current position to (x, y), which becomes the current position.
     /// Like the platform's line, the last point is not drawn.
     void lineTo(int x, int y);
-    /// Fills with the brush (alternate fill: a point is inside when a ray from it crosses the outline an odd
-    /// number of times) and outlines with the pen.
+    /// Fills with the brush (alternate fill: a pixel is inside when a ray from its centre crosses the outline an
+    /// odd number of times) and outlines with the pen, both by the rules of base/Geometry.h: with a 1-pixel pen
+    /// the pixels painted are exactly those for which `PointInPolygon` is true.
     void polygon(const std::vector<Point>& points);
     /// Rectangle from (left, top) to (right, bottom) exclusive, filled with the brush and outlined with the pen.
     void rectangle(Rect r);

@@ -1,6 +1,7 @@
 #include "toolkit/Control.h"
 
 #include "base/Encoding.h"
+#include "base/Geometry.h"
 #include "toolkit/Application.h"
 #include "toolkit/Backend.h"
 #include "toolkit/Canvas.h"
@@ -331,21 +332,25 @@ void Panel::buildMask() {
     maskW_ = width();
     maskH_ = height();
     mask_.assign(static_cast<std::size_t>(maskW_) * maskH_, 0);
+    if (!polygon_.empty()) {
+        // A polygon shape has hard edges, like a window cut to a polygon: the pixels of its alternate fill, so
+        // that the pixels painted and the pixels that take a click are the same.
+        for (int y = 0; y < maskH_; ++y) {
+            for (const Span& s : PolygonRowSpans(polygon_, y)) {
+                const int from = std::max(0, s.from);
+                const int to = std::min(maskW_, s.to);
+                if (from < to) {
+                    std::fill_n(mask_.begin() + static_cast<std::ptrdiff_t>(y) * maskW_ + from, to - from, 255);
+                }
+            }
+        }
+        invalidate();
+        return;
+    }
     constexpr int kSub = 4; // 4x4 samples per pixel give smooth edges
     const double rx = ellipseW_ / 2.0;
     const double ry = ellipseH_ / 2.0;
     auto inside = [&](double px, double py) {
-        if (!polygon_.empty()) {
-            bool in = false;
-            for (std::size_t i = 0, j = polygon_.size() - 1; i < polygon_.size(); j = i++) {
-                const auto& a = polygon_[i];
-                const auto& b = polygon_[j];
-                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / static_cast<double>(b.y - a.y) + a.x) {
-                    in = !in;
-                }
-            }
-            return in;
-        }
         if (px < 0 || py < 0 || px > maskW_ || py > maskH_) {
             return false;
         }

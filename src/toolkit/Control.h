@@ -163,7 +163,8 @@ public:
     Color color = kWhite;
     /// Gives the panel a rounded rectangle shape with corner ellipses of the given size.
     void setRoundShape(int ellipseWidth, int ellipseHeight);
-    /// Gives the panel a polygon shape (alternate fill).
+    /// Gives the panel a polygon shape: the pixels of the polygon's alternate fill (`PolygonFillContains`), with
+    /// hard edges, painted and hit alike.
     void setPolygonShape(std::vector<Point> points);
     bool hitTest(Point local) const override;
 

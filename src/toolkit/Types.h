@@ -1,6 +1,8 @@
 // Small value types shared by the whole toolkit.
 #pragma once
 
+#include "base/Geometry.h" // Point
+
 #include <cstdint>
 
 namespace tk {
@@ -33,12 +35,6 @@ inline constexpr Color kBlack = rgb(0, 0, 0);
 inline constexpr Color kWhite = rgb(255, 255, 255);
 /// The background colour of every screen.
 inline constexpr Color kScreenBlue = rgb(33, 89, 140);
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 struct Rect {
     int left = 0;

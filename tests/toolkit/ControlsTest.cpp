@@ -1,5 +1,6 @@
 // Controls drawn into the frame: images with transparency and stretching, labels, shaped panels.
 #include "base/Encoding.h"
+#include "base/Geometry.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessBackend.h"
@@ -115,6 +116,32 @@ TEST(PanelControl, RoundedPlateIsShapedForDrawingAndClicks) {
     h.click(100, 100);
     EXPECT_EQ(downs, 0);
     h.click(215, 110);
+    EXPECT_EQ(downs, 1);
+}
+
+TEST(PanelControl, PolygonShapeIsPaintedAndClickedOnTheSamePixels) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kBlack;
+    Panel p(&f);
+    p.setBounds(40, 30, 24, 18);
+    p.color = kWhite;
+    // Concave, with slanted, horizontal and vertical edges and a notch.
+    const std::vector<Point> shape = {{0, 7}, {5, 0}, {20, 0}, {23, 9}, {15, 17}, {15, 6}, {9, 6}, {9, 17}, {2, 14}};
+    p.setPolygonShape(shape);
+    int downs = 0;
+    p.onMouseDown = [&](Control&, MouseButton, Point) { ++downs; };
+    f.showForm();
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const bool inside = PolygonFillContains({x, y}, shape);
+            ASSERT_EQ(h.pixel(40 + x, 30 + y) == kWhite, inside) << "pixel " << x << "," << y;
+            ASSERT_EQ(p.hitTest({x, y}), inside) << "pixel " << x << "," << y;
+        }
+    }
+    h.click(40 + 12, 30 + 12); // in the notch
+    EXPECT_EQ(downs, 0);
+    h.click(40 + 4, 30 + 12);
     EXPECT_EQ(downs, 1);
 }
 

@@ -1,5 +1,6 @@
 // Canvas operations and picture decoding.
 #include "base/Encoding.h"
+#include "base/Geometry.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Decode.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <random>
 
 using namespace tk;
 
@@ -145,6 +147,180 @@ TEST(Canvas, PolygonFillsWithTheAlternateRule) {
     EXPECT_EQ(b.pixel(50, 50), kWhite) << "the star's centre is outside under the alternate rule";
     EXPECT_EQ(b.pixel(50, 20), rgb(255, 0, 0)) << "a point is inside";
     EXPECT_EQ(b.pixel(2, 90), kWhite);
+}
+
+// ---- the pixels of a polygon: the rule of base/Geometry and what the canvas paints ----
+
+namespace {
+
+// The pixels of a w x h area as rows of characters: 'o' for the outline, '#' for the fill that the outline
+// leaves, '.' for the rest.
+std::vector<std::string> polygonPicture(const std::vector<Point>& polygon, int w, int h) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < h; ++y) {
+        std::string row;
+        for (int x = 0; x < w; ++x) {
+            row += PolygonOutlineContains({x, y}, polygon) ? 'o' : PolygonFillContains({x, y}, polygon) ? '#' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct OutlineCase {
+    const char* name;
+    std::vector<Point> points;
+};
+
+const OutlineCase kAwkwardOutlines[] = {
+    {"rectangle of horizontal and vertical edges", {{2, 2}, {12, 2}, {12, 9}, {2, 9}}},
+    {"concave U", {{1, 1}, {13, 1}, {13, 12}, {9, 12}, {9, 5}, {5, 5}, {5, 12}, {1, 12}}},
+    {"two triangles that touch at one point", {{2, 2}, {12, 2}, {7, 7}, {12, 12}, {2, 12}, {7, 7}}},
+    {"bow tie crossing itself", {{1, 1}, {13, 13}, {13, 1}, {1, 13}}},
+    {"five-pointed star", {{10, 0}, {16, 18}, {0, 7}, {20, 7}, {4, 18}}},
+    {"spike that runs out and back", {{2, 10}, {8, 2}, {14, 10}, {8, 10}, {8, 15}, {8, 10}}},
+    {"steep and shallow slopes", {{3, 1}, {17, 4}, {6, 14}}},
+    {"thin sliver", {{0, 0}, {19, 3}, {0, 1}}},
+    {"crossings at pixel centres", {{0, 0}, {4, 0}, {0, 4}}},
+    {"partly outside the picture", {{-5, -3}, {10, -2}, {25, 16}, {-4, 15}}},
+    {"clockwise and with a repeated point", {{2, 2}, {2, 11}, {2, 11}, {11, 11}, {11, 2}}},
+    {"one point", {{5, 5}}},
+    {"two points", {{2, 3}, {12, 8}}},
+    {"three equal points", {{4, 4}, {4, 4}, {4, 4}}},
+    {"points on one slanted line", {{1, 1}, {5, 5}, {9, 9}}},
+    {"points on one row", {{2, 5}, {10, 5}, {6, 5}}},
+    {"no point", {}},
+};
+
+// The alternate rule written out for one pixel centre, the classic way: count the edges that cross the ray from
+// the centre to the left. A crossing exactly at the centre is no crossing.
+bool centreInside(Point p, const std::vector<Point>& polygon) {
+    const double cx = p.x + 0.5;
+    const double cy = p.y + 0.5;
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point a = polygon[i];
+        const Point b = polygon[j];
+        if ((a.y > cy) != (b.y > cy) && a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y) < cx) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+constexpr Color kFill = rgb(0, 0, 0);
+constexpr Color kPaper = rgb(255, 255, 255);
+
+} // namespace
+
+TEST(PolygonPixels, CanvasPaintsExactlyThePixelsTheRuleCallsInside) {
+    for (const OutlineCase& c : kAwkwardOutlines) {
+        SCOPED_TRACE(c.name);
+        // Brush and 1-pixel pen of one colour, as the masks of the map outlines are drawn.
+        Bitmap both(20, 16, kPaper);
+        Canvas canvas(both);
+        canvas.pen = Pen{kFill, 1};
+        canvas.brush = Brush{kFill, false};
+        canvas.polygon(c.points);
+        // The brush alone shows where the pen is drawn in the paper's colour.
+        Bitmap fillOnly(20, 16, kPaper);
+        Canvas fillCanvas(fillOnly);
+        fillCanvas.pen = Pen{kPaper, 1};
+        fillCanvas.brush = Brush{kFill, false};
+        fillCanvas.polygon(c.points);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const Point p{x, y};
+                ASSERT_EQ(both.pixel(x, y) == kFill, PointInPolygon(p, c.points)) << "pixel " << x << "," << y;
+                ASSERT_EQ(fillOnly.pixel(x, y) == kFill,
+                          PolygonFillContains(p, c.points) && !PolygonOutlineContains(p, c.points))
+                    << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PolygonPixels, CanvasRuleAndCentreTestAgreeOnRandomOutlines) {
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Point> points(3 + rng() % 6);
+        for (Point& p : points) {
+            p = {static_cast<int>(rng() % 30) - 4, static_cast<int>(rng() % 24) - 4};
+        }
+        Bitmap b(24, 18, kPaper);
+        Canvas canvas(b);
+        canvas.pen = Pen{kFill, 1};
+        canvas.brush = Brush{kFill, false};
+        canvas.polygon(points);
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                ASSERT_EQ(b.pixel(x, y) == kFill, PointInPolygon({x, y}, points))
+                    << "round " << round << ", pixel " << x << "," << y;
+                ASSERT_EQ(PolygonFillContains({x, y}, points), centreInside({x, y}, points))
+                    << "round " << round << ", pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(PolygonPixels, FillTakesPixelCentresAndTheOutlineTheLinesThroughThePoints) {
+    // The U: its notch stays empty, the outline's pixels run along every edge, the right and bottom edges
+    // included, and the fill takes the pixels whose centres lie inside.
+    const std::vector<std::string> u = {
+        "...........", //
+        ".ooooooooo.", //
+        ".o#######o.", //
+        ".o#######o.", //
+        ".o##ooo##o.", //
+        ".o##o.o##o.", //
+        ".o##o.o##o.", //
+        ".oooo.oooo.", //
+        "...........",
+    };
+    EXPECT_EQ(polygonPicture({{1, 1}, {9, 1}, {9, 7}, {6, 7}, {6, 4}, {4, 4}, {4, 7}, {1, 7}}, 11, 9), u);
+    // A slanted edge that crosses a row's middle exactly at a pixel's centre leaves that pixel inside; the
+    // pen's line takes the pixels nearest to the edge.
+    const std::vector<std::string> triangle = {
+        "ooooo.", //
+        "o##o..", //
+        "o#o...", //
+        "oo....", //
+        "o.....", //
+        "......",
+    };
+    EXPECT_EQ(polygonPicture({{0, 0}, {4, 0}, {0, 4}}, 6, 6), triangle);
+}
+
+TEST(PolygonPixels, PointOnTheOutlineCountsAsInside) {
+    const std::vector<Point> square = {{0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    struct Case {
+        Point p;
+        bool fill;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{15, 15}, true, true},   {{0, 15}, true, true},    {{0, 0}, true, true},    // left and top edges: filled
+        {{30, 15}, false, true},  {{15, 30}, false, true},  {{30, 30}, false, true}, // right, bottom: the pen's only
+        {{31, 15}, false, false}, {{15, 31}, false, false}, {{-1, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PolygonFillContains(c.p, square), c.fill) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(PointInPolygon(c.p, square), c.inside) << c.p.x << "," << c.p.y;
+    }
+    // A point on a slanted edge: the pen passes through every pixel that lies exactly on the line.
+    const std::vector<Point> triangle = {{0, 0}, {40, 0}, {0, 20}};
+    for (int x = 0; x <= 40; x += 2) {
+        EXPECT_TRUE(PointInPolygon({x, 20 - x / 2}, triangle)) << x;
+    }
+}
+
+TEST(PolygonPixels, RowSpansAreTheFilledRunsFromLeftToRight) {
+    const std::vector<Point> u = {{1, 1}, {9, 1}, {9, 7}, {6, 7}, {6, 4}, {4, 4}, {4, 7}, {1, 7}};
+    EXPECT_EQ(PolygonRowSpans(u, 2), (std::vector<Span>{{1, 9}}));
+    EXPECT_EQ(PolygonRowSpans(u, 5), (std::vector<Span>{{1, 4}, {6, 9}}));
+    EXPECT_TRUE(PolygonRowSpans(u, 7).empty()) << "the bottom edge's row lies below the inside";
+    EXPECT_TRUE(PolygonRowSpans(u, 0).empty());
+    EXPECT_TRUE(PolygonRowSpans({{2, 3}, {12, 8}}, 5).empty()) << "two points enclose nothing";
 }
 
 TEST(Canvas, CopyRectClipsOnBothSides) {

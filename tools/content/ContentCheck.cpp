@@ -1,9 +1,10 @@
 #include "ContentCheck.h"
 
 #include "ContentSource.h"
+#include "base/Encoding.h"
 #include "core/ContentText.h"
 #include "core/Topics.h"
-#include "base/Encoding.h"
+#include "rules/PictureTasks.h"
 
 #include <algorithm>
 #include <array>
@@ -14,14 +15,8 @@
 namespace kvo::content {
 namespace {
 
-constexpr int kFullGame = 20;     // the longest game a pupil can choose
-constexpr int kShortestGame = 5;  // the shortest one
-constexpr int kMaxSections = 100; // section lists of a picture-task game, the photo section included
-constexpr int kMaxSectionLines = 256;
-constexpr int kClickAreas = 20; // places the map point screen can show
-constexpr int kMaxPLineLength = 255;
-constexpr int kMapWidth = 640;
-constexpr int kMapHeight = 480;
+constexpr int kFullGame = 20;    // the longest game a pupil can choose
+constexpr int kShortestGame = 5; // the shortest one
 constexpr std::size_t kMaxNameLength = 30;
 
 // Topics whose picture tasks are photos only (no topic file is read) and those with map tasks only
@@ -368,267 +363,44 @@ void checkSprSection(Report& report, const Section& s) {
     }
 }
 
-void checkLineLimit(Report& report, const Section& s) {
-    if (s.body.size() > static_cast<std::size_t>(kMaxSectionLines)) {
-        report.error(s.headerLine, sectionName(s) + " has " + std::to_string(s.body.size()) +
-                                       " lines; the game can read at most " + std::to_string(kMaxSectionLines) +
-                                       " lines of a picture section");
+// The lines of a picture section as the game's section list holds them, and how the messages name them.
+std::vector<std::string> sectionTexts(const Section& s) {
+    std::vector<std::string> texts;
+    texts.reserve(s.body.size());
+    for (const Line& l : s.body) {
+        texts.emplace_back(l.text);
+    }
+    return texts;
+}
+
+SectionLabel sectionLabel(const Section& s) {
+    return {sectionName(s), s.body.empty() ? s.headerLine + 1 : s.body.front().number};
+}
+
+// The problems the picture-task grammar found in section `s`, on the lines of the file.
+void reportTaskProblems(Report& report, const Section& s, const std::vector<TaskProblem>& problems) {
+    for (const TaskProblem& p : problems) {
+        if (p.emptyLine) {
+            continue; // every empty line of a section is reported with the section rules
+        }
+        const int line = p.line == kWholeSection ? s.headerLine : s.body[p.line].number;
+        if (p.warning) {
+            report.warning(line, p.message);
+        } else {
+            report.error(line, p.message);
+        }
     }
 }
 
 // Photo section: the kind line, then blocks of question, correct caption, two wrong captions, photo file.
+// Returns the number of photo tasks that can be drawn.
 int checkPhotoSection(Report& report, const Section& s) {
     if (s.body.empty()) {
         return 0;
     }
-    const Line& kindLine = s.body[0];
-    if (!kindLine.text.empty() && kindLine.text[0] != 'O' && kindLine.text[0] != 'o') {
-        report.error(kindLine.number, "the first line of a photo section holds the kind letter O; found " +
-                                          quote(kindLine.text.substr(0, 1)));
-    }
-    const std::size_t n = s.body.size() - 1;
-    const std::size_t blocks = n / 5;
-    int drawable = 0;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        const Line* block = &s.body[1 + 5 * b];
-        if (!block[0].text.starts_with('#')) {
-            ++drawable;
-        }
-        if (blank(block[0].text)) {
-            report.error(block[0].number, "the question is blank");
-        }
-        for (int c = 1; c <= 3; ++c) {
-            if (blank(block[c].text)) {
-                report.error(block[c].number, "the caption is blank");
-            }
-            for (int earlier = 1; earlier < c; ++earlier) {
-                if (!block[c].text.empty() && trimmed(block[c].text) == trimmed(block[earlier].text)) {
-                    report.warning(block[c].number, "this caption is the same as the one on line " +
-                                                        std::to_string(block[earlier].number));
-                }
-            }
-        }
-        const std::string_view photo = block[4].text;
-        if (blank(photo)) {
-            report.error(block[4].number, "the photo's file name is blank");
-        } else if (!photo.empty()) {
-            if (trimmed(photo) != photo) {
-                report.warning(block[4].number,
-                               "the photo's file name has blanks at its ends; the game uses the line unchanged");
-            }
-            const std::size_t slash = photo.find_last_of("\\/");
-            const std::string_view base = slash == std::string_view::npos ? photo : photo.substr(slash + 1);
-            if (base.find('.') == std::string_view::npos) {
-                report.warning(block[4].number,
-                               "the photo's file name " + quote(photo) + " has no extension (such as .jpg or .bmp)");
-            }
-        }
-    }
-    if (n % 5 != 0) {
-        report.error(s.body[1 + 5 * blocks].number,
-                     "incomplete photo task: " + plural(static_cast<int>(n % 5), "line", "lines") +
-                         " after the last complete block of 5 (question, correct caption, two wrong captions, photo "
-                         "file); the game ignores them");
-    }
-    checkLineLimit(report, s);
-    return drawable;
-}
-
-// Reads a number right-aligned in the 1-based columns first..last of an entry; `shift` is 1 when the line
-// begins with "#" (the game then reads every column one character further right).
-class EntryReader {
-public:
-    EntryReader(Report& report, const Line& line, int shift) : report_(report), line_(line), shift_(shift) {}
-
-    std::optional<int> number(int first, int last, std::string_view what) {
-        const std::string_view field = line_.text.substr(first - 1 + shift_, last - first + 1);
-        const std::size_t digits = field.find_first_not_of(' ');
-        if (digits == std::string_view::npos || !allDigits(field.substr(digits))) {
-            report_.error(line_.number, "columns " + columns(first, last) + " hold the " + std::string(what) +
-                                            " as a number right-aligned in its columns (like '" +
-                                            std::string(last - first, ' ') + "7' or '" +
-                                            std::string(last - first, '0') + "7'); found " + quote(field));
-            ok_ = false;
-            return std::nullopt;
-        }
-        return std::stoi(std::string(field.substr(digits)));
-    }
-
-    // A separator column is not read; a digit in it means that the numbers around it are shifted.
-    void separator(int column) {
-        const std::size_t at = column - 1 + shift_;
-        if (!warnedSeparator_ && at < line_.text.size() && isDigit(line_.text[at])) {
-            warnedSeparator_ = true;
-            report_.warning(line_.number, "column " + std::to_string(column + shift_) +
-                                              " separates two numbers but holds a digit: are the numbers shifted?");
-        }
-    }
-
-    std::optional<int> coordinate(int first, int last, bool horizontal) {
-        const auto v = number(first, last, horizontal ? "x coordinate" : "y coordinate");
-        const int limit = horizontal ? kMapWidth : kMapHeight;
-        if (v && *v >= limit) {
-            report_.error(line_.number, std::string(horizontal ? "x" : "y") + " = " + std::to_string(*v) +
-                                            " in columns " + columns(first, last) + " lies outside the " +
-                                            std::to_string(kMapWidth) + "x" + std::to_string(kMapHeight) + " map");
-            ok_ = false;
-            return std::nullopt;
-        }
-        return v;
-    }
-
-    std::string columns(int first, int last) const {
-        return std::to_string(first + shift_) + "-" + std::to_string(last + shift_);
-    }
-
-    bool ok() const { return ok_; }
-
-private:
-    Report& report_;
-    const Line& line_;
-    int shift_;
-    bool ok_ = true;
-    bool warnedSeparator_ = false;
-};
-
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-// Even-odd rule, as the outlines are filled; a point on the outline itself counts as inside, since the
-// outline is drawn too.
-bool insideOutline(Point p, const std::vector<Point>& outline) {
-    bool inside = false;
-    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Point a = outline[i];
-        const Point b = outline[j];
-        const long cross = static_cast<long>(b.x - a.x) * (p.y - a.y) - static_cast<long>(b.y - a.y) * (p.x - a.x);
-        if (cross == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-            p.y <= std::max(a.y, b.y)) {
-            return true;
-        }
-        if ((a.y > p.y) != (b.y > p.y)) {
-            // x of the edge at height p.y, compared without division.
-            const long lhs = static_cast<long>(p.x - a.x) * (b.y - a.y);
-            const long rhs = static_cast<long>(b.x - a.x) * (p.y - a.y);
-            if (b.y > a.y ? lhs < rhs : lhs > rhs) {
-                inside = !inside;
-            }
-        }
-    }
-    return inside;
-}
-
-void checkPlaceName(Report& report, const Line& line, std::string_view name, int column) {
-    if (trimmed(name).empty()) {
-        report.error(line.number, "the place's name (from column " + std::to_string(column) + ") is missing");
-    }
-}
-
-void checkEntry(Report& report, char kind, const Line& line) {
-    const int shift = line.text.starts_with('#') ? 1 : 0;
-    const std::string_view text = line.text.substr(shift);
-    EntryReader read(report, line, shift);
-    if (kind == 'B' || kind == 'W') {
-        if (text.size() < 9) {
-            report.error(line.number, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
-                                          read.columns(5, 7) + ", the place's name from column " +
-                                          std::to_string(9 + shift));
-            return;
-        }
-        read.coordinate(1, 3, true);
-        read.separator(4);
-        read.coordinate(5, 7, false);
-        read.separator(8);
-        checkPlaceName(report, line, text.substr(8), 9 + shift);
-        return;
-    }
-    if (kind == 'V') {
-        if (text.size() < 23) {
-            report.error(line.number, "the entry is too short: left " + read.columns(1, 3) + ", top " +
-                                          read.columns(5, 7) + ", width " + read.columns(9, 10) + ", height " +
-                                          read.columns(12, 13) + " of the revealed rectangle, x " +
-                                          read.columns(15, 17) + ", y " + read.columns(19, 21) +
-                                          ", the place's name from column " + std::to_string(23 + shift));
-            return;
-        }
-        const auto left = read.coordinate(1, 3, true);
-        read.separator(4);
-        const auto top = read.coordinate(5, 7, false);
-        read.separator(8);
-        const auto width = read.number(9, 10, "rectangle's width");
-        read.separator(11);
-        const auto height = read.number(12, 13, "rectangle's height");
-        read.separator(14);
-        const auto x = read.coordinate(15, 17, true);
-        read.separator(18);
-        const auto y = read.coordinate(19, 21, false);
-        read.separator(22);
-        checkPlaceName(report, line, text.substr(22), 23 + shift);
-        if (left && top && width && height) {
-            if (*width == 0 || *height == 0) {
-                report.warning(line.number, "the revealed rectangle is empty: the place's surroundings stay hidden");
-            } else if (*left + *width > kMapWidth || *top + *height > kMapHeight) {
-                report.warning(line.number, "the revealed rectangle reaches beyond the 640x480 map");
-            } else if (x && y && (*x < *left || *x >= *left + *width || *y < *top || *y >= *top + *height)) {
-                report.warning(line.number, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                                                ") lies outside its revealed rectangle");
-            }
-        }
-        return;
-    }
-    // P: point, name up to "@", then the outline.
-    if (line.text.size() > static_cast<std::size_t>(kMaxPLineLength)) {
-        report.error(line.number, "a P entry line may have at most " + std::to_string(kMaxPLineLength) +
-                                      " characters; this one has " + std::to_string(line.text.size()));
-    }
-    const std::size_t at = text.find('@');
-    if (at == std::string_view::npos) {
-        report.error(line.number, "a P entry needs '@' after the place's name, followed by the outline points");
-        return;
-    }
-    if (text.size() < 9 || at < 8) {
-        report.error(line.number, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
-                                      read.columns(5, 7) + ", the place's name from column " +
-                                      std::to_string(9 + shift) + " up to '@', then the outline points");
-        return;
-    }
-    const auto x = read.coordinate(1, 3, true);
-    read.separator(4);
-    const auto y = read.coordinate(5, 7, false);
-    read.separator(8);
-    checkPlaceName(report, line, text.substr(8, at - 8), 9 + shift);
-    std::vector<Point> outline;
-    bool complete = true;
-    for (std::size_t pos = at + 1; pos < text.size(); pos += 8) {
-        const int column = static_cast<int>(pos) + 1; // 1-based column of the point within `text`
-        if (text.size() - pos < 7) {
-            report.error(line.number, "the outline point at column " + std::to_string(column + shift) +
-                                          " is incomplete: each point is 3 columns of x, a separator and 3 columns "
-                                          "of y, the points separated by one character");
-            complete = false;
-            break;
-        }
-        const auto px = read.coordinate(column, column + 2, true);
-        read.separator(column + 3);
-        const auto py = read.coordinate(column + 4, column + 6, false);
-        read.separator(column + 7);
-        if (px && py) {
-            outline.push_back({*px, *py});
-        } else {
-            complete = false;
-        }
-    }
-    if (complete && outline.size() < 3) {
-        report.error(line.number, "an outline needs at least 3 points; this one has " + std::to_string(outline.size()));
-        return;
-    }
-    if (complete && x && y && !insideOutline({*x, *y}, outline)) {
-        report.error(line.number, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                                      ") lies outside its own outline: a click inside the outline would not "
-                                      "find this place");
-    }
+    const PhotoSection photos = ParsePhotoSection(sectionTexts(s), sectionLabel(s));
+    reportTaskProblems(report, s, photos.problems);
+    return photos.drawableTasks();
 }
 
 // Map section: kind line, map picture name, question, then one entry per place. Returns the number of
@@ -637,85 +409,9 @@ int checkMapSection(Report& report, const Section& s) {
     if (s.body.empty()) {
         return 0;
     }
-    if (s.body.size() < 3) {
-        report.error(s.headerLine, sectionName(s) + " needs its kind line, the map picture's name and the question "
-                                                    "before its places");
-        return 0;
-    }
-    const Line& kindLine = s.body[0];
-    if (kindLine.text.empty()) {
-        return 0;
-    }
-    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(kindLine.text[0])));
-    if (kind == 'O') {
-        report.error(kindLine.number, "photo tasks (kind O) belong in obr.dat; a map section is of kind B, P, V or W");
-        return 0;
-    }
-    if (kind != 'B' && kind != 'P' && kind != 'V' && kind != 'W') {
-        report.error(kindLine.number, "the first line of a map section holds the kind letter B, P, V or W; found " +
-                                          quote(kindLine.text.substr(0, 1)));
-        return 0;
-    }
-    std::optional<int> shown;
-    if (kind == 'V') {
-        const std::string_view number = kindLine.text.size() > 2 ? kindLine.text.substr(2) : std::string_view{};
-        if (number.size() > 10 || !allDigits(number)) {
-            report.error(kindLine.number, "a V section gives the number of places its task shows in columns 3 to 12, "
-                                          "with nothing after it (for example 'V 4')");
-        } else {
-            shown = std::stoi(std::string(number));
-        }
-    }
-    const Line& mapName = s.body[1];
-    if (blank(mapName.text)) {
-        report.error(mapName.number, "the map picture's name is blank");
-    } else if (!mapName.text.empty()) {
-        if (trimmed(mapName.text) != mapName.text) {
-            report.warning(mapName.number,
-                           "the map picture's name has blanks at its ends; the game uses the line unchanged");
-        }
-        if (lower(mapName.text).ends_with(".bmp")) {
-            report.warning(mapName.number, "the map picture's name is given without '.bmp': the game adds it");
-        }
-    }
-    if (blank(s.body[2].text)) {
-        report.warning(s.body[2].number, "the question is blank: the task shows only the place's name");
-    }
-    const int entries = static_cast<int>(s.body.size()) - 3;
-    if (entries == 0) {
-        report.warning(s.headerLine, sectionName(s) + " has no places");
-    }
-    if (kind == 'W' && entries > kClickAreas) {
-        report.error(s.headerLine, sectionName(s) + " has " + std::to_string(entries) +
-                                       " places; a W map shows all of them and has only " +
-                                       std::to_string(kClickAreas) + " click areas");
-    }
-    if (shown) {
-        if (*shown < 1) {
-            report.error(kindLine.number, "a V task shows at least one place");
-        } else if (*shown > kClickAreas) {
-            report.error(kindLine.number, "a V task shows at most " + std::to_string(kClickAreas) + " places, not " +
-                                              std::to_string(*shown));
-        } else if (*shown > entries) {
-            report.error(kindLine.number, "the V task shows " + std::to_string(*shown) + " places but " +
-                                              sectionName(s) + " has only " + plural(entries, "place", "places"));
-        } else if (*shown == 1) {
-            report.warning(kindLine.number, "a V task that shows 1 place leaves the pupil no choice");
-        }
-    }
-    int drawable = 0;
-    for (std::size_t i = 3; i < s.body.size(); ++i) {
-        const Line& entry = s.body[i];
-        if (entry.text.empty()) {
-            continue;
-        }
-        if (!entry.text.starts_with('#')) {
-            ++drawable;
-        }
-        checkEntry(report, kind, entry);
-    }
-    checkLineLimit(report, s);
-    return drawable;
+    const MapSection map = ParseMapSection(sectionTexts(s), sectionLabel(s));
+    reportTaskProblems(report, s, map.problems);
+    return map.drawableTasks();
 }
 
 void checkMapFile(Report& report, CheckResult& result, int topic, const std::vector<Section>& sections) {
@@ -732,10 +428,11 @@ void checkMapFile(Report& report, CheckResult& result, int topic, const std::vec
     while (numbers.count(loaded + 1) != 0) {
         ++loaded;
     }
-    const int limit = mapOnly(topic) ? kMaxSections : kMaxSections - 1;
+    const bool withPhotoSection = !mapOnly(topic);
+    const std::optional<TaskProblem> tooMany = CheckMapSectionCount(loaded, withPhotoSection);
+    bool tooManyReported = false;
     int tasks = 0;
     int firstLine = 0;
-    bool tooMany = false;
     for (const Section& s : sections) {
         const int drawable = checkMapSection(report, s);
         if (!s.id || s.duplicate) {
@@ -748,12 +445,9 @@ void checkMapFile(Report& report, CheckResult& result, int topic, const std::vec
                                              std::to_string(loaded + 1) + "]");
             continue;
         }
-        if (s.id->topic > limit && !tooMany) {
-            tooMany = true;
-            report.error(s.headerLine,
-                         "too many sections: a picture-task game holds at most " + std::to_string(kMaxSections) +
-                             " sections" +
-                             (mapOnly(topic) ? std::string() : ", the photo section in obr.dat included"));
+        if (tooMany && !tooManyReported && s.id->topic > MaxMapSections(withPhotoSection)) {
+            tooManyReported = true;
+            report.error(s.headerLine, tooMany->message);
         }
         tasks += drawable;
         if (firstLine == 0 || s.headerLine < firstLine) {

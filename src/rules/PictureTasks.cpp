@@ -1,0 +1,480 @@
+#include "rules/PictureTasks.h"
+
+#include "base/Encoding.h"
+#include "core/ContentText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace kvo {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), isDigit);
+}
+
+// The value of a run of at most 10 decimal digits (it always fits).
+std::int64_t digitsValue(std::string_view digits) {
+    std::int64_t v = 0;
+    for (const char c : digits) {
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+// The program's text (Windows-1250) as it can be quoted in a message.
+std::string quote(std::string_view cp1250) {
+    return "'" + tk::cp1250ToUtf8(cp1250) + "'";
+}
+
+std::string plural(long long n, std::string_view one, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+// A line that is neither empty nor only blanks, but has no visible text.
+bool blank(std::string_view text) {
+    return !text.empty() && trimmed(text).empty();
+}
+
+class Problems {
+public:
+    explicit Problems(std::vector<TaskProblem>& out) : out_(out) {}
+    void error(int line, std::string message) { out_.push_back({line, false, false, std::move(message)}); }
+    void warning(int line, std::string message) { out_.push_back({line, true, false, std::move(message)}); }
+    void emptyLine(int line, std::string message) { out_.push_back({line, false, true, std::move(message)}); }
+
+private:
+    std::vector<TaskProblem>& out_;
+};
+
+std::string sectionLines(const std::string& subject, std::size_t lines) {
+    return subject + " has " + std::to_string(lines) + " lines; the game can read at most " +
+           std::to_string(kMaxPictureSectionLines) + " lines of a picture section";
+}
+
+// Reads the numbers of an entry line, right-aligned in the 1-based columns first..last; `shift` is 1 when the
+// line begins with "#" (the game then reads every column one character further right). The caller has made
+// sure that the line reaches the columns it reads.
+class EntryReader {
+public:
+    EntryReader(Problems& report, int lineIndex, std::string_view line, int shift)
+        : report_(report), lineIndex_(lineIndex), line_(line), shift_(shift) {}
+
+    std::optional<int> number(int first, int last, std::string_view what) {
+        const std::string_view field = line_.substr(first - 1 + shift_, last - first + 1);
+        const std::size_t digits = field.find_first_not_of(' ');
+        if (digits == std::string_view::npos || !allDigits(field.substr(digits))) {
+            report_.error(lineIndex_, "columns " + columns(first, last) + " hold the " + std::string(what) +
+                                          " as a number right-aligned in its columns (like '" +
+                                          std::string(last - first, ' ') + "7' or '" + std::string(last - first, '0') +
+                                          "7'); found " + quote(field));
+            ok_ = false;
+            return std::nullopt;
+        }
+        return static_cast<int>(digitsValue(field.substr(digits)));
+    }
+
+    // A separator column is not read; a digit in it means that the numbers around it are shifted.
+    void separator(int column) {
+        const std::size_t at = column - 1 + shift_;
+        if (!warnedSeparator_ && at < line_.size() && isDigit(line_[at])) {
+            warnedSeparator_ = true;
+            report_.warning(lineIndex_, "column " + std::to_string(column + shift_) +
+                                            " separates two numbers but holds a digit: are the numbers shifted?");
+        }
+    }
+
+    // A number that is a pixel of the map: nothing when it is no number or lies outside the map.
+    std::optional<int> coordinate(int first, int last, bool horizontal) {
+        const auto v = number(first, last, horizontal ? "x coordinate" : "y coordinate");
+        const int limit = horizontal ? kMapWidth : kMapHeight;
+        if (v && *v >= limit) {
+            report_.error(lineIndex_, std::string(horizontal ? "x" : "y") + " = " + std::to_string(*v) +
+                                          " in columns " + columns(first, last) + " lies outside the " +
+                                          std::to_string(kMapWidth) + "x" + std::to_string(kMapHeight) + " map");
+            ok_ = false;
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    std::string columns(int first, int last) const {
+        return std::to_string(first + shift_) + "-" + std::to_string(last + shift_);
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    Problems& report_;
+    int lineIndex_;
+    std::string_view line_;
+    int shift_;
+    bool ok_ = true;
+    bool warnedSeparator_ = false;
+};
+
+void checkPlaceName(Problems& report, int lineIndex, std::string_view name, int column) {
+    if (trimmed(name).empty()) {
+        report.error(lineIndex, "the place's name (from column " + std::to_string(column) + ") is missing");
+    }
+}
+
+} // namespace
+
+char PictureKindOf(std::string_view kindLine) {
+    if (kindLine.empty()) {
+        return 0;
+    }
+    const char kind = upperAscii(kindLine[0]);
+    return std::string_view("BOPVW").find(kind) == std::string_view::npos ? 0 : kind;
+}
+
+int MapSection::drawableTasks() const {
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const MapEntry& e) { return !e.empty && !e.drawn; }));
+}
+
+int PhotoSection::drawableTasks() const {
+    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const PhotoTask& t) { return !t.drawn; }));
+}
+
+MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vector<TaskProblem>& problems) {
+    MapEntry e;
+    e.line = lineIndex;
+    Problems report(problems);
+    if (line.empty()) {
+        e.empty = true;
+        e.readable = false;
+        report.emptyLine(lineIndex, "the entry is empty: a place needs its numbers and its name");
+        return e;
+    }
+    e.inDraw = line.starts_with('$');
+    if (e.inDraw) {
+        report.error(lineIndex, "'$' at the start of the line is the mark the game gives the places of a V task while "
+                                "it draws them; no line of the file may begin with it");
+    }
+    e.drawn = line.starts_with('#');
+    const int shift = e.drawn ? 1 : 0;
+    const std::string_view text = line.substr(shift);
+    EntryReader read(report, lineIndex, line, shift);
+    if (kind == 'B' || kind == 'W') {
+        if (text.size() < 9) {
+            report.error(lineIndex, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
+                                        read.columns(5, 7) + ", the place's name from column " +
+                                        std::to_string(9 + shift));
+            e.readable = false;
+            return e;
+        }
+        const auto x = read.coordinate(1, 3, true);
+        read.separator(4);
+        const auto y = read.coordinate(5, 7, false);
+        read.separator(8);
+        checkPlaceName(report, lineIndex, text.substr(8), 9 + shift);
+        e.x = x.value_or(0);
+        e.y = y.value_or(0);
+        e.name = trimmed(text.substr(8));
+        e.readable = read.ok();
+        return e;
+    }
+    if (kind == 'V') {
+        if (text.size() < 23) {
+            report.error(lineIndex, "the entry is too short: left " + read.columns(1, 3) + ", top " +
+                                        read.columns(5, 7) + ", width " + read.columns(9, 10) + ", height " +
+                                        read.columns(12, 13) + " of the revealed rectangle, x " + read.columns(15, 17) +
+                                        ", y " + read.columns(19, 21) + ", the place's name from column " +
+                                        std::to_string(23 + shift));
+            e.readable = false;
+            return e;
+        }
+        const auto left = read.coordinate(1, 3, true);
+        read.separator(4);
+        const auto top = read.coordinate(5, 7, false);
+        read.separator(8);
+        const auto width = read.number(9, 10, "rectangle's width");
+        read.separator(11);
+        const auto height = read.number(12, 13, "rectangle's height");
+        read.separator(14);
+        const auto x = read.coordinate(15, 17, true);
+        read.separator(18);
+        const auto y = read.coordinate(19, 21, false);
+        read.separator(22);
+        checkPlaceName(report, lineIndex, text.substr(22), 23 + shift);
+        if (left && top && width && height) {
+            if (*width == 0 || *height == 0) {
+                report.warning(lineIndex, "the revealed rectangle is empty: the place's surroundings stay hidden");
+            } else if (*left + *width > kMapWidth || *top + *height > kMapHeight) {
+                report.warning(lineIndex, "the revealed rectangle reaches beyond the 640x480 map");
+            } else if (x && y && (*x < *left || *x >= *left + *width || *y < *top || *y >= *top + *height)) {
+                report.warning(lineIndex, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
+                                              ") lies outside its revealed rectangle");
+            }
+        }
+        e.reveal = {left.value_or(0), top.value_or(0), width.value_or(0), height.value_or(0)};
+        e.x = x.value_or(0);
+        e.y = y.value_or(0);
+        e.name = trimmed(text.substr(22));
+        e.readable = read.ok();
+        return e;
+    }
+    // P: point, name up to "@", then the outline.
+    if (line.size() > static_cast<std::size_t>(kMaxOutlineLineLength)) {
+        report.error(lineIndex, "a P entry line may have at most " + std::to_string(kMaxOutlineLineLength) +
+                                    " characters; this one has " + std::to_string(line.size()));
+    }
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) {
+        report.error(lineIndex, "a P entry needs '@' after the place's name, followed by the outline points");
+        e.readable = false;
+        return e;
+    }
+    if (text.size() < 9 || at < 8) {
+        report.error(lineIndex, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
+                                    read.columns(5, 7) + ", the place's name from column " + std::to_string(9 + shift) +
+                                    " up to '@', then the outline points");
+        e.readable = false;
+        return e;
+    }
+    const auto x = read.coordinate(1, 3, true);
+    read.separator(4);
+    const auto y = read.coordinate(5, 7, false);
+    read.separator(8);
+    checkPlaceName(report, lineIndex, text.substr(8, at - 8), 9 + shift);
+    e.x = x.value_or(0);
+    e.y = y.value_or(0);
+    e.name = std::string(text.substr(8, at - 8));
+    // Points of 8 characters: 3 of x, a separator, 3 of y, a separator that the last point may leave out.
+    bool complete = true;
+    for (std::size_t pos = at + 1; pos < text.size(); pos += 8) {
+        const int column = static_cast<int>(pos) + 1; // 1-based column of the point within `text`
+        if (text.size() - pos < 7) {
+            report.error(lineIndex, "the outline point at column " + std::to_string(column + shift) +
+                                        " is incomplete: each point is 3 columns of x, a separator and 3 columns "
+                                        "of y, the points separated by one character");
+            complete = false;
+            break;
+        }
+        const auto px = read.coordinate(column, column + 2, true);
+        read.separator(column + 3);
+        const auto py = read.coordinate(column + 4, column + 6, false);
+        read.separator(column + 7);
+        if (px && py) {
+            e.outline.push_back({*px, *py});
+        } else {
+            complete = false;
+        }
+    }
+    e.readable = read.ok() && complete;
+    if (complete && e.outline.size() < 3) {
+        report.error(lineIndex, "an outline needs at least 3 points; this one has " + std::to_string(e.outline.size()));
+        e.readable = false;
+        return e;
+    }
+    if (complete && x && y && !tk::PointInPolygon({*x, *y}, e.outline)) {
+        report.error(lineIndex, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
+                                    ") lies outside its own outline: a click inside the outline would not "
+                                    "find this place");
+    }
+    return e;
+}
+
+MapSection ParseMapSection(const std::vector<std::string>& lines, const SectionLabel& label) {
+    MapSection m;
+    Problems report(m.problems);
+    const std::string& subject = label.subject;
+    if (lines.size() < 3) {
+        report.error(kWholeSection, subject + " needs its kind line, the map picture's name and the question "
+                                              "before its places");
+        return m;
+    }
+    const std::string_view kindLine = lines[0];
+    if (kindLine.empty()) {
+        report.emptyLine(0, "the first line of a map section holds the kind letter B, P, V or W; the line is empty");
+        return m;
+    }
+    const char kind = upperAscii(kindLine[0]);
+    if (kind == 'O') {
+        report.error(0, "photo tasks (kind O) belong in obr.dat; a map section is of kind B, P, V or W");
+        return m;
+    }
+    if (kind != 'B' && kind != 'P' && kind != 'V' && kind != 'W') {
+        report.error(0, "the first line of a map section holds the kind letter B, P, V or W; found " +
+                            quote(kindLine.substr(0, 1)));
+        return m;
+    }
+    m.kind = kind;
+    std::optional<std::int64_t> shown;
+    if (kind == 'V') {
+        const std::string_view number = kindLine.size() > 2 ? kindLine.substr(2) : std::string_view{};
+        if (number.size() > 10 || !allDigits(number)) {
+            report.error(0, "a V section gives the number of places its task shows in columns 3 to 12, with nothing "
+                            "after it (for example 'V 4')");
+        } else {
+            shown = digitsValue(number);
+            m.shownPlaces = static_cast<int>(std::min<std::int64_t>(*shown, INT_MAX));
+        }
+    }
+
+    const std::string_view mapName = lines[1];
+    m.mapName = lines[1];
+    if (mapName.empty()) {
+        report.emptyLine(1, "the map picture's name is missing: the line is empty");
+    } else if (blank(mapName)) {
+        report.error(1, "the map picture's name is blank");
+    } else {
+        if (trimmed(mapName) != mapName) {
+            report.warning(1, "the map picture's name has blanks at its ends; the game uses the line unchanged");
+        }
+        if (lowerAscii(mapName).ends_with(".bmp")) {
+            report.warning(1, "the map picture's name is given without '.bmp': the game adds it");
+        }
+    }
+    m.prefix = trimmed(lines[2]);
+    if (lines[2].empty()) {
+        report.emptyLine(2, "the question is blank: the task shows only the place's name");
+    } else if (blank(lines[2])) {
+        report.warning(2, "the question is blank: the task shows only the place's name");
+    }
+
+    const int entries = static_cast<int>(lines.size()) - 3;
+    if (entries == 0) {
+        report.warning(kWholeSection, subject + " has no places");
+    }
+    if (kind == 'W' && entries > kMapClickAreas) {
+        report.error(kWholeSection, subject + " has " + std::to_string(entries) +
+                                        " places; a W map shows all of them and has only " +
+                                        std::to_string(kMapClickAreas) + " click areas");
+    }
+    if (shown) {
+        if (*shown < 1) {
+            report.error(0, "a V task shows at least one place");
+        } else if (*shown > kMapClickAreas) {
+            report.error(0, "a V task shows at most " + std::to_string(kMapClickAreas) + " places, not " +
+                                std::to_string(*shown));
+        } else if (*shown > entries) {
+            report.error(0, "the V task shows " + std::to_string(*shown) + " places but " + subject + " has only " +
+                                plural(entries, "place", "places"));
+        } else if (*shown == 1) {
+            report.warning(0, "a V task that shows 1 place leaves the pupil no choice");
+        }
+    }
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        m.entries.push_back(ParseMapEntry(kind, lines[i], static_cast<int>(i), m.problems));
+    }
+    if (lines.size() > static_cast<std::size_t>(kMaxPictureSectionLines)) {
+        report.error(kWholeSection, sectionLines(subject, lines.size()));
+    }
+    return m;
+}
+
+PhotoSection ParsePhotoSection(const std::vector<std::string>& lines, const SectionLabel& label) {
+    PhotoSection p;
+    Problems report(p.problems);
+    if (lines.empty()) {
+        report.error(kWholeSection, label.subject + " is empty");
+        return p;
+    }
+    const std::string_view kindLine = lines[0];
+    p.kindOk = PictureKindOf(kindLine) == 'O';
+    if (kindLine.empty()) {
+        report.emptyLine(0, "the first line of a photo section holds the kind letter O; the line is empty");
+    } else if (!p.kindOk) {
+        report.error(0, "the first line of a photo section holds the kind letter O; found " +
+                            quote(kindLine.substr(0, 1)));
+    }
+    const std::size_t n = lines.size() - 1;
+    const std::size_t blocks = n / 5;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const std::size_t first = 1 + 5 * b;
+        const auto at = [&](int i) { return static_cast<int>(first) + i; };
+        const std::string_view question = lines[first];
+        PhotoTask task;
+        task.line = at(0);
+        task.drawn = question.starts_with('#');
+        task.question = trimmed(question.substr(task.drawn ? 1 : 0));
+        if (question.empty()) {
+            report.emptyLine(at(0), "the question is blank");
+        } else if (blank(question)) {
+            report.error(at(0), "the question is blank");
+        }
+        for (int c = 1; c <= 3; ++c) {
+            const std::string_view caption = lines[first + c];
+            if (caption.empty()) {
+                report.emptyLine(at(c), "the caption is blank");
+            } else if (blank(caption)) {
+                report.error(at(c), "the caption is blank");
+            }
+            for (int earlier = 1; earlier < c; ++earlier) {
+                if (!caption.empty() && trimmed(caption) == trimmed(lines[first + earlier])) {
+                    report.warning(at(c), "this caption is the same as the one on line " +
+                                              std::to_string(label.firstLine + at(earlier)));
+                }
+            }
+        }
+        task.correct = trimmed(lines[first + 1]);
+        task.wrong1 = trimmed(lines[first + 2]);
+        task.wrong2 = trimmed(lines[first + 3]);
+        const std::string_view photo = lines[first + 4];
+        task.file = photo;
+        if (photo.empty()) {
+            report.emptyLine(at(4), "the photo's file name is blank");
+        } else if (blank(photo)) {
+            report.error(at(4), "the photo's file name is blank");
+        } else {
+            if (trimmed(photo) != photo) {
+                report.warning(at(4), "the photo's file name has blanks at its ends; the game uses the line unchanged");
+            }
+            const std::size_t slash = photo.find_last_of("\\/");
+            const std::string_view base = slash == std::string_view::npos ? photo : photo.substr(slash + 1);
+            if (base.find('.') == std::string_view::npos) {
+                report.warning(at(4),
+                               "the photo's file name " + quote(photo) + " has no extension (such as .jpg or .bmp)");
+            }
+        }
+        p.tasks.push_back(std::move(task));
+    }
+    if (n % 5 != 0) {
+        report.error(static_cast<int>(1 + 5 * blocks),
+                     "incomplete photo task: " + plural(static_cast<int>(n % 5), "line", "lines") +
+                         " after the last complete block of 5 (question, correct caption, two wrong captions, photo "
+                         "file); the game ignores them");
+    }
+    if (lines.size() > static_cast<std::size_t>(kMaxPictureSectionLines)) {
+        report.error(kWholeSection, sectionLines(label.subject, lines.size()));
+    }
+    return p;
+}
+
+int MaxMapSections(bool withPhotoSection) {
+    return withPhotoSection ? kMaxPictureSections - 1 : kMaxPictureSections;
+}
+
+std::optional<TaskProblem> CheckMapSectionCount(int loaded, bool withPhotoSection) {
+    if (loaded <= MaxMapSections(withPhotoSection)) {
+        return std::nullopt;
+    }
+    return TaskProblem{kWholeSection, false, false,
+                       "too many sections: a picture-task game holds at most " + std::to_string(kMaxPictureSections) +
+                           " sections" +
+                           (withPhotoSection ? std::string(", the photo section in obr.dat included") : std::string())};
+}
+
+} // namespace kvo
