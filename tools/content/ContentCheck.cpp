@@ -3,6 +3,7 @@
 #include "ContentSource.h"
 #include "base/Encoding.h"
 #include "core/ContentText.h"
+#include "core/GameKinds.h"
 #include "core/Topics.h"
 #include "rules/PictureTasks.h"
 
@@ -556,6 +557,19 @@ std::string_view topicName(int topic) {
     return TopicNameUtf8(topic);
 }
 
+FileKind fileKindOf(GameKind kind) {
+    switch (kind) {
+    case GameKind::Matching:
+        return FileKind::Spoj;
+    case GameKind::TrueFalse:
+        return FileKind::Spr;
+    case GameKind::Pictures:
+        return FileKind::Obr;
+    default:
+        return FileKind::Test;
+    }
+}
+
 std::optional<FileType> fileTypeFromPath(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string base = lower(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -570,10 +584,15 @@ std::optional<FileType> fileTypeFromPath(std::string_view path) {
     }
     FileType type;
     type.plainText = ext == ".txt";
-    static const std::map<std::string, FileKind, std::less<>> kNames = {
-        {"test", FileKind::Test}, {"spoj", FileKind::Spoj}, {"spr", FileKind::Spr},
-        {"obr", FileKind::Obr},   {"tab", FileKind::Tab},
-    };
+    // The games' content files by the kind table's names, and the results store.
+    static const std::map<std::string, FileKind, std::less<>> kNames = [] {
+        std::map<std::string, FileKind, std::less<>> names{{"tab", FileKind::Tab}};
+        for (const GameKindInfo& k : AllGameKinds()) {
+            const std::string_view file = k.contentFile;
+            names.emplace(std::string(file.substr(0, file.find('.'))), fileKindOf(k.kind));
+        }
+        return names;
+    }();
     if (const auto it = kNames.find(stem); it != kNames.end()) {
         type.kind = it->second;
         return type;

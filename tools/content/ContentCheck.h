@@ -3,6 +3,8 @@
 // limits of the task store and the rows of the results store.
 #pragma once
 
+#include "core/GameKinds.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +21,9 @@ enum class FileKind {
     Tab,      ///< tab.dat: the results tables
     TopicMap, ///< N.dat: the map tasks of topic N
 };
+
+/// The content file of a game kind (test.dat, spoj.dat, spr.dat, obr.dat as the kind table names them).
+FileKind fileKindOf(GameKind kind);
 
 struct FileType {
     FileKind kind = FileKind::Test;
