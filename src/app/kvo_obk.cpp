@@ -4,7 +4,9 @@
 #include "app/UPodklad.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "games/matching/USpoj.h"
 #include "games/test/UTest.h"
+#include "games/truefalse/USpravne.h"
 #include "games/test/UTestSum.h"
 #include "games/test/UTestSum2.h"
 #include "results/UTabulka.h"
@@ -140,6 +142,8 @@ Screens::~Screens() {
 }
 
 void Screens::DestroyAll() {
+    wndSpravne.reset();
+    wndSpoj.reset();
     wndTestSum2.reset();
     wndTestSum.reset();
     wndTest.reset();
@@ -241,6 +245,14 @@ void Program::CreateScreens() {
     app.guarded([&s] { s.wndTestSum2->FormCreate(); });
     s.wndTest->SetReviews(*s.wndTestSum, *s.wndTestSum2);
     games.Register(GameKind::Test, *s.wndTest);
+
+    const PagedGameLinks links{help, *s.wndHint, *s.wndTabulka, *s.wndSetup};
+    s.wndSpoj = std::make_unique<TwndSpoj>(app, state, links);
+    app.guarded([&s] { s.wndSpoj->FormCreate(); });
+    games.Register(GameKind::Matching, *s.wndSpoj);
+    s.wndSpravne = std::make_unique<TwndSpravne>(app, state, links);
+    app.guarded([&s] { s.wndSpravne->FormCreate(); });
+    games.Register(GameKind::TrueFalse, *s.wndSpravne);
 }
 
 void Program::ShowMainWindow() {

@@ -22,6 +22,8 @@ class TwndTabulka;
 class TwndTest;
 class TwndTestSum;
 class TwndTestSum2;
+class TwndSpoj;
+class TwndSpravne;
 
 struct ProgramOptions {
     enum class Display { GameMode, Windowed, Scaled };
@@ -80,6 +82,8 @@ struct Screens {
     std::unique_ptr<TwndTest> wndTest;
     std::unique_ptr<TwndTestSum> wndTestSum;
     std::unique_ptr<TwndTestSum2> wndTestSum2;
+    std::unique_ptr<TwndSpoj> wndSpoj;
+    std::unique_ptr<TwndSpravne> wndSpravne;
 
     Screens();
     ~Screens();

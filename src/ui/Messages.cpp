@@ -16,4 +16,10 @@ const std::string& MissingDataMessage() {
     return text;
 }
 
+const std::string& WrongMarkHint() {
+    static const std::string text =
+        tk::W("       Kliknutím\n\r   na hodnotenie\n\r      sa zobrazí\n\rsprávna odpoveď.");
+    return text;
+}
+
 } // namespace kvo

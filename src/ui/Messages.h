@@ -10,4 +10,7 @@ const std::string& InstallationMessage();
 /// A game that cannot start for want of content: "Nie je možné načítať dáta z nainštalovaných súborov. …"
 const std::string& MissingDataMessage();
 
+/// The four lines of a wrong mark's tooltip, joined by LF CR: "Kliknutím na hodnotenie sa zobrazí správna odpoveď."
+const std::string& WrongMarkHint();
+
 } // namespace kvo

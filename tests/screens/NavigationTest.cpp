@@ -269,7 +269,7 @@ TEST_F(Setup, ChoosingATopicAgainClearsEverything) {
 
 TEST_F(Setup, AKindWithoutItsGameYetSaysSo) {
     chooseCount(5);
-    chooseKind(2);
+    chooseKind(4);
     type("Eva");
     backend.answerNextBox(tk::MessageResult::Ok);
     click(layout::setup::Pokr);

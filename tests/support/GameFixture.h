@@ -10,7 +10,9 @@
 #include "games/test/UTestSum2.h"
 #include "results/UTabulka.h"
 #include "screens/USelect.h"
+#include "screens/USelectLayout.h"
 #include "screens/USetup.h"
+#include "screens/USetupLayout.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "ui/Layout.h"
 #include "ui/UHelp.h"
@@ -83,6 +85,20 @@ protected:
     tk::Color pixel(int x, int y) {
         app().repaintNow();
         return backend.pixel(x, y);
+    }
+    /// From the topic selection: a group, a topic of it, the setup screen's count, kind and name, then continue.
+    void startGame(kvo::GameKind kind, int count, const std::string& name = "Jana", int group = 1, int topic = 1) {
+        click(kvo::layout::select::Typ[static_cast<std::size_t>(group - 1)]);
+        const tk::Control* b = wndSelect->TopicButtons[static_cast<std::size_t>(topic - 1)];
+        click(b->left() + 20, b->top() + 10);
+        for (std::size_t c = 0; c < kvo::layout::setup::kCounts.size(); ++c) {
+            if (kvo::layout::setup::kCounts[c] == count) {
+                click(kvo::layout::setup::imgPocet[c]);
+            }
+        }
+        click(kvo::layout::setup::imgHra[static_cast<std::size_t>(kvo::KindNumber(kind) - 1)]);
+        type(name);
+        click(kvo::layout::setup::Pokr);
     }
     /// The topmost visible screen.
     tk::Form* top() {

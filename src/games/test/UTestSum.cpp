@@ -6,18 +6,13 @@
 #include "results/UTabulka.h"
 #include "rules/TestRules.h"
 #include "toolkit/Application.h"
+#include "ui/Messages.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/TextFit.h"
 #include "ui/UHelp.h"
 
 namespace kvo {
-
-const std::string& WrongMarkHint() {
-    static const std::string text =
-        tk::W("       Kliknutím\n\r   na hodnotenie\n\r      sa zobrazí\n\rsprávna odpoveď.");
-    return text;
-}
 
 TTestReview::TTestReview(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table, TwndTest& test,
                          tk::Form& setup, bool twoColumns)

@@ -9,6 +9,7 @@
 #include "toolkit/Form.h"
 #include "ui/ExtImage.h"
 #include "ui/ImageButton.h"
+#include "ui/Messages.h"
 #include "ui/RollInButton.h"
 
 #include <memory>
@@ -70,8 +71,5 @@ public:
                 tk::Form& setup)
         : TTestReview(app, state, help, table, test, setup, false) {}
 };
-
-/// The four lines of a wrong mark's tooltip (Windows-1250, lines joined by LF CR).
-const std::string& WrongMarkHint();
 
 } // namespace kvo

@@ -1,0 +1,37 @@
+// The true/false screen's controls: ten rows of a statement, an answer button and a mark, and the cover that hides
+// rows 6 to 10 on a page of five.
+#pragma once
+
+#include "ui/GameScreenLayout.h"
+
+#include <array>
+
+namespace kvo::layout::spravne {
+
+inline constexpr int kRowPitch = 36;
+
+/// The statement of row i (1-based).
+constexpr Box lbOt(int i) {
+    return {19, 106 + kRowPitch * (i - 1), 517, 20};
+}
+/// The answer button of row i.
+constexpr Box Odp(int i) {
+    return {547, 101 + kRowPitch * (i - 1), 58, 32};
+}
+/// The mark of row i.
+constexpr Box Vyhodn(int i) {
+    return {605, 101 + kRowPitch * (i - 1), 32, 32};
+}
+constexpr std::array<Box, 10> Marks() {
+    std::array<Box, 10> m{};
+    for (int i = 1; i <= 10; ++i) {
+        m[static_cast<std::size_t>(i - 1)] = Vyhodn(i);
+    }
+    return m;
+}
+/// The cover of rows 6 to 10, and the pixel beside it whose colour it takes.
+inline constexpr Box zakryti{7, 280, 630, 177};
+inline constexpr int kCoverColourX = zakryti.left - 1;
+inline constexpr int kCoverColourY = zakryti.top;
+
+} // namespace kvo::layout::spravne

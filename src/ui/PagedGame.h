@@ -1,0 +1,113 @@
+// What the matching and the true/false screens share: the top bar, the marks of a checked page with their tooltip
+// and correct-answer bubble, the continue button, the flow of pages (10 examples, or 5 when fewer than 10 remain),
+// the check, the new draw, the results table and going back. A game screen adds its rows and says how they are
+// drawn, judged and reset.
+#pragma once
+
+#include "core/GameState.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "ui/ExtImage.h"
+#include "ui/GameScreen.h"
+#include "ui/ImageButton.h"
+#include "ui/Layout.h"
+#include "ui/RollInButton.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvo {
+
+class TwndHelp;
+class TwndHint;
+class TwndTabulka;
+
+/// The screens a paged game reaches.
+struct PagedGameLinks {
+    TwndHelp& help;
+    TwndHint& hint;
+    TwndTabulka& table;
+    tk::Form& setup; ///< where back and the end of the game lead
+};
+
+class TPagedGame : public tk::Form, public GameScreen {
+public:
+    static constexpr int kRows = 10;
+
+    /// `marks` are the places of the ten rows' marks.
+    TPagedGame(tk::Application& app, GameState& state, const PagedGameLinks& links, GameKind kind,
+               std::string caption, const std::array<layout::Box, kRows>& marks);
+
+    // GameScreen: resets the screen for a new game, prepares the first page and draws it. False (after telling the
+    // pupil) when the topic's section is missing or holds fewer examples than the game needs.
+    bool StartGame() override;
+    tk::Form& GameForm() override { return *this; }
+
+    /// Draws and shows the examples of the current page; false (after the missing-data message) when it cannot.
+    bool LoadPage();
+    /// Takes the next page off ExampleCount and lays the screen out for its size.
+    void PreparePage();
+
+    void ibKontMouseDown();
+    void ibNoveMouseDown();
+    void ibTabMouseDown();
+    void ibZpetClick();
+    void TitulClick();
+    void PokrClick();
+    void CheckDown(int row);
+    void CheckUp();
+    void CheckMouseEnter(int row);
+
+    tk::Image Pozadi;
+    tk::Image Titul;
+    TImageButton ibKont;
+    TImageButton ibNove;
+    TImageButton ibTab;
+    TImageButton ibZpet;
+    TRollInButton Pokr;
+    std::array<std::unique_ptr<TExtImage>, kRows> Vyhodn;
+    tk::Bitmap MarkOk, MarkKo;
+    bool Checked = false;
+    int PageSize = 0;
+
+protected:
+    /// Loads what every paged screen shows (marks, continue frames, top buttons, sounds). Throws tk::FileOpenError.
+    void LoadSharedPictures();
+    /// Shows `row` (0-based) of the screen or hides it, with its own controls.
+    virtual void ShowRow(int row, bool shown) = 0;
+    /// The game's own resets at the start of a game (the title strip, the rows' controls).
+    virtual void ResetGame() = 0;
+    /// Lays out the page's background for `PageSize` rows.
+    virtual void LayOutPage() = 0;
+    /// The topic's section of the game's content file; nothing when it is missing.
+    virtual std::optional<std::vector<std::string>> Section() const = 0;
+    /// Whether a line of the section is an example that can be drawn.
+    virtual bool (*DrawableLine() const)(std::string_view) = 0;
+    /// Draws the page's examples from the section into the rows (recording their lines in DrawnSetSmall). False
+    /// when the section holds too few.
+    virtual bool DrawRows(const std::vector<std::string>& section) = 0;
+    /// Whether each row of the page is answered correctly.
+    virtual std::vector<bool> JudgeRows() const = 0;
+    /// The rows stop (false) or start again (true) taking the pupil's answers.
+    virtual void SetRowsActive(bool active) = 0;
+    /// The text of the bubble on a wrong row's mark (Windows-1250).
+    virtual std::string BubbleText(int row) const = 0;
+
+    /// Fits `text` into `label` (smaller letters down to the smallest readable size, then cut with "..."); a cut
+    /// text gets the whole text as the label's tooltip.
+    static void ShowFitted(tk::Label& label, const std::string& text, int width);
+
+    GameState& state_;
+    PagedGameLinks links_;
+    GameKind kind_;
+
+private:
+    void JudgePage();
+    void clearMarks();
+    void missingData();
+};
+
+} // namespace kvo
