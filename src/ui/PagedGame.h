@@ -38,8 +38,8 @@ public:
     static constexpr int kRows = 10;
 
     /// `marks` are the places of the ten rows' marks.
-    TPagedGame(tk::Application& app, GameState& state, const PagedGameLinks& links, GameKind kind,
-               std::string caption, const std::array<layout::Box, kRows>& marks);
+    TPagedGame(tk::Application& app, GameState& state, const PagedGameLinks& links, GameKind kind, std::string caption,
+               const std::array<layout::Box, kRows>& marks);
 
     // GameScreen: resets the screen for a new game, prepares the first page and draws it. False (after telling the
     // pupil) when the topic's section is missing or holds fewer examples than the game needs.

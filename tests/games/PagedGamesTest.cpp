@@ -157,9 +157,9 @@ TEST_F(PagedGames, GamesArePlayedInPagesOfTenAndFive) {
         int count;
         std::vector<int> pages;
     };
-    for (const Case& c : {Case{GameKind::Matching, 5, {5}}, Case{GameKind::Matching, 15, {10, 5}},
-                          Case{GameKind::TrueFalse, 10, {10}}, Case{GameKind::TrueFalse, 20, {10, 10}},
-                          Case{GameKind::TrueFalse, 15, {10, 5}}}) {
+    for (const Case& c :
+         {Case{GameKind::Matching, 5, {5}}, Case{GameKind::Matching, 15, {10, 5}}, Case{GameKind::TrueFalse, 10, {10}},
+          Case{GameKind::TrueFalse, 20, {10, 10}}, Case{GameKind::TrueFalse, 15, {10, 5}}}) {
         SCOPED_TRACE(std::to_string(KindNumber(c.kind)) + "/" + std::to_string(c.count));
         startGame(c.kind, c.count);
         TPagedGame* game = c.kind == GameKind::Matching ? static_cast<TPagedGame*>(spoj()) : spr();
@@ -173,8 +173,8 @@ TEST_F(PagedGames, GamesArePlayedInPagesOfTenAndFive) {
             EXPECT_EQ(game->Vyhodn[9]->visible(), size == 10);
             if (c.kind == GameKind::Matching) {
                 EXPECT_EQ(spoj()->Items[5]->visible(), size == 10);
-                const tk::Bitmap bg = tk::Bitmap::load(Game().MediaRoot + (size == 10 ? "bmp\\2bck_10.bmp"
-                                                                                       : "bmp\\2bck_5.bmp"));
+                const tk::Bitmap bg =
+                    tk::Bitmap::load(Game().MediaRoot + (size == 10 ? "bmp\\2bck_10.bmp" : "bmp\\2bck_5.bmp"));
                 EXPECT_EQ(spoj()->Pozadi.picture().pixel(320, 470), bg.pixel(320, 470));
             } else {
                 EXPECT_EQ(spr()->zakryti.visible(), size == 5) << "the cover over rows 6 to 10";

@@ -1,16 +1,16 @@
 // Whole test games played through the harness, from the setup screen to the recorded result.
 #include "GameFixture.h"
-#include "games/test/UTestLayout.h"
-#include "games/test/UTestSumLayout.h"
-#include "results/UTabulkaLayout.h"
-#include "screens/USelectLayout.h"
-#include "screens/USetupLayout.h"
 #include "base/Encoding.h"
 #include "games/test/UTest.h"
+#include "games/test/UTestLayout.h"
 #include "games/test/UTestSum.h"
+#include "games/test/UTestSumLayout.h"
 #include "results/UTabulka.h"
+#include "results/UTabulkaLayout.h"
 #include "screens/USelect.h"
+#include "screens/USelectLayout.h"
 #include "screens/USetup.h"
+#include "screens/USetupLayout.h"
 #include "ui/Messages.h"
 
 #include <set>

@@ -1,6 +1,10 @@
 // The game screens' backgrounds. Every light plate lies under a label that the screen draws in black; the
 // marks and answer buttons sit beside the plates on the plain blue, which is what their own pictures carry.
 #include "Backgrounds.h"
+#include "games/matching/USpojLayout.h"
+#include "games/test/UTestSumLayout.h"
+#include "games/truefalse/USpravneLayout.h"
+#include "results/UTabulkaLayout.h"
 
 #include "Installation.h"
 #include "Topics.h"
@@ -8,6 +12,12 @@
 #include <string>
 
 namespace kvo::demo {
+
+namespace layout = ::kvo::layout;
+namespace R = ::kvo::layout::testsum;
+namespace B = ::kvo::layout::tabulka;
+namespace S = ::kvo::layout::spoj;
+namespace F = ::kvo::layout::spravne;
 
 using namespace theme;
 
@@ -82,18 +92,19 @@ void drawReviewBackground(Canvas& c, int count) {
     paintGameScreen(c);
     guidance(c, {12, 84, 616, 17}, "Kliknutím na otázku sa k nej vrátiš a môžeš zmeniť odpoveď.");
     if (count <= 10) {
-        // One column: labels at 85, 106 + 36(i-1), 470x20; marks at 569.
+        // One column of rows, each a plate behind its label and mark.
         for (int i = 1; i <= count; ++i) {
-            const double y = 101 + 36 * (i - 1);
+            const double y = R::RowMark(i, false).top;
             rowPlate(c, {48, y, 514, 30}, i % 2 == 0);
             badge(c, 66, y + 15, 11, std::to_string(i), kindColor(1), kWhite);
         }
     } else {
-        // Two columns, questions running left to right: labels at 19 and 346, marks at 278 and 605.
+        // Two columns, questions running left to right.
         for (int k = 1; k <= count; ++k) {
             const int row = (k + 1) / 2;
-            const double y = 101 + 36 * (row - 1);
-            const double x = k % 2 == 1 ? 12 : 340;
+            const double y = R::RowMark(k, true).top;
+            // The plates stand a few pixels left of their labels.
+            const double x = R::RowLabel(k, true).left - (k % 2 == 1 ? 7.0 : 6.0);
             rowPlate(c, {x, y, 262, 30}, row % 2 == 0);
         }
     }
@@ -118,9 +129,9 @@ void drawTableBackground(Canvas& c) {
     c.text({543, 128, 70, 28}, "Známka", s);
     s.h = HAlign::Left;
     c.text({110, 128, 200, 28}, "Meno", s);
-    // Rows at 165 + 30(i-1), 20 high.
+    // A plate behind each row of labels.
     for (int i = 1; i <= 10; ++i) {
-        const double y = 161 + 30 * (i - 1);
+        const double y = B::Cell(B::kPor, i - 1).top - 4;
         rowPlate(c, {16, y, 608, 28}, i % 2 == 0);
         if (i <= 3) {
             // Gold, silver and bronze beside the first three places.
@@ -132,16 +143,17 @@ void drawTableBackground(Canvas& c) {
 
 void drawMatchingBackground(Canvas& c, int rows) {
     paintGameScreen(c);
-    caption(c, {86, 96, 230, 22}, "Otázky", HAlign::Center);
-    caption(c, {325, 96, 230, 22}, "Odpovede", HAlign::Center);
-    // Rows: white labels at 86, 126 + 32(i-1), 230x20; items at 325; marks at 569, 120 + 32(i-1).
+    caption(c, {double(S::lbOt(1).left), 96, double(S::lbOt(1).width), 22}, "Otázky", HAlign::Center);
+    caption(c, {double(S::Item(1).left), 96, double(S::Item(1).width), 22}, "Odpovede", HAlign::Center);
+    // A track behind each row's question and item, with a slot under the item.
     for (int i = 1; i <= rows; ++i) {
-        const double y = 126 + 32 * (i - 1);
+        const double y = S::Item(i).top;
         const Rect track{44, y - 4, 520, 28};
         c.plate(track, 14, kScreen.darker(0.22), kScreen.darker(0.32), 1);
         badge(c, 62, y + 10, 10, std::to_string(i), kindColor(2), kWhite);
         // A slot under the white answer plate.
-        c.plate({322, y - 2, 236, 24}, 12, kScreen.darker(0.40));
+        c.plate({S::Item(i).left - 3.0, y - 2, S::Item(i).width + 6.0, S::Item(i).height + 4.0}, 12,
+                kScreen.darker(0.40));
     }
     footerGuidance(c, "Chyť odpoveď myšou a pusť ju na inú odpoveď: vymenia sa miestami.");
 }
@@ -149,9 +161,10 @@ void drawMatchingBackground(Canvas& c, int rows) {
 void drawTrueFalseBackground(Canvas& c) {
     paintGameScreen(c);
     guidance(c, {12, 84, 616, 17}, "Platí tvrdenie? Prvé kliknutie na tlačidlo znamená áno, ďalšie nie.");
-    // Labels at 19, 106 + 36(i-1), 517x20; answer buttons at 547, marks at 605.
+    // A plate behind each statement, up to its answer button.
     for (int i = 1; i <= 10; ++i) {
-        rowPlate(c, {12, 101.0 + 36 * (i - 1), 530, 32}, i % 2 == 0);
+        const layout::Box button = F::Odp(i);
+        rowPlate(c, {12, double(button.top), button.left - 17.0, double(button.height)}, i % 2 == 0);
     }
     footerGuidance(c, "Keď rozhodneš o všetkých tvrdeniach, stlač Vyhodnoť.");
 }

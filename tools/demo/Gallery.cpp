@@ -1,6 +1,8 @@
 #include "Gallery.h"
+#include "games/matching/USpojLayout.h"
 #include "games/test/UTestLayout.h"
 #include "games/test/UTestSumLayout.h"
+#include "games/truefalse/USpravneLayout.h"
 #include "results/UTabulkaLayout.h"
 #include "screens/USelectLayout.h"
 #include "screens/USetupLayout.h"
@@ -19,6 +21,8 @@ namespace U = ::kvo::layout::setup;
 namespace T = ::kvo::layout::test;
 namespace R = ::kvo::layout::testsum;
 namespace B = ::kvo::layout::tabulka;
+namespace M = ::kvo::layout::spoj;
+namespace F = ::kvo::layout::spravne;
 
 namespace {
 
@@ -302,18 +306,18 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
         p.put(rows == 10 ? "BMP/2bck_10.bmp" : "BMP/2bck_5.bmp", 0, 0);
         header(p, 2, 10, true, !checked, true);
         if (checked) {
-            p.put("BMP/new_0.bmp", 364, 5);
+            p.put("BMP/new_0.bmp", G::ibNove.left, G::ibNove.top);
         }
         for (int i = 0; i < rows; ++i) {
-            const double y = 126 + 32 * i;
-            p.label({86, y, 230, 20}, pairs[i][0], HAlign::Center, theme::kWhite);
-            whiteItem(p.canvas(), 325, y, pairs[(i * 3) % rows][1]);
+            p.label(rectOf(M::lbOt(i + 1)), pairs[i][0], HAlign::Center, theme::kWhite);
+            whiteItem(p.canvas(), M::Item(i + 1).left, M::Item(i + 1).top, pairs[(i * 3) % rows][1]);
             if (checked) {
-                p.put((i * 3) % rows == i ? "BMP/check_ok.bmp" : "BMP/check_ko.bmp", 569, 120 + 32 * i);
+                p.put((i * 3) % rows == i ? "BMP/check_ok.bmp" : "BMP/check_ko.bmp", M::Vyhodn(i + 1).left,
+                      M::Vyhodn(i + 1).top);
             }
         }
         if (checked) {
-            p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+            p.putFrame("BMP/setup/pokracuj.bmp", 22, G::Pokr.width, G::Pokr.left, G::Pokr.top);
         }
     };
     emit("matching10", "Spájačky: strana s 10 riadkami", [&](Preview& p) { matching(p, 10, false); });
@@ -326,8 +330,8 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
         const auto [tw, th] = p.canvas().measure("Praha", s);
         (void)th;
         const double w = tw + 30;
-        const double left = 569 - w + 7;
-        const double top = 152 + 23;
+        const double left = M::Vyhodn(2).left - w + 7;
+        const double top = M::Vyhodn(2).top + 23;
         p.putKeyed("BMP/hint_1.bmp", left, top, 10, 0xFF00FF);
         p.putKeyed("BMP/hint_2.bmp", left + 10, top, w - 27, 0xFF00FF);
         p.putKeyed("BMP/hint_3.bmp", left + w - 17, top, 17, 0xFF00FF);
@@ -348,25 +352,25 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
     };
     auto trueFalse = [&](Preview& p, int rows, bool checked) {
         p.put("BMP/3bck.bmp", 0, 0);
-        for (int i = 0; i < 10; ++i) {
-            p.put("BMP/3bck_q.bmp", 547, 101 + 36 * i);
+        for (int i = 1; i <= 10; ++i) {
+            p.put("BMP/3bck_q.bmp", F::Odp(i).left, F::Odp(i).top);
         }
         header(p, 3, 5, true, !checked, true);
         for (int i = 0; i < 10; ++i) {
-            const double y = 106 + 36 * i;
-            p.label({19, y, 517, 20}, statements[i]);
+            p.label(rectOf(F::lbOt(i + 1)), statements[i]);
             if (i % 4 != 3) {
-                p.put(i % 2 == 0 ? "BMP/3bck_yes.bmp" : "BMP/3bck_no.bmp", 547, 101 + 36 * i);
+                p.put(i % 2 == 0 ? "BMP/3bck_yes.bmp" : "BMP/3bck_no.bmp", F::Odp(i + 1).left, F::Odp(i + 1).top);
             }
             if (checked) {
-                p.put(i % 3 == 0 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", 605, 101 + 36 * i);
+                p.put(i % 3 == 0 ? "BMP/check_ko.bmp" : "BMP/check_ok.bmp", F::Vyhodn(i + 1).left,
+                      F::Vyhodn(i + 1).top);
             }
         }
         if (rows == 5) {
-            p.put("BMP/bck_blue.bmp", 7, 280);
+            p.put("BMP/bck_blue.bmp", F::zakryti.left, F::zakryti.top);
         }
         if (checked) {
-            p.putFrame("BMP/setup/pokracuj.bmp", 22, 94, 526, 457);
+            p.putFrame("BMP/setup/pokracuj.bmp", 22, G::Pokr.width, G::Pokr.left, G::Pokr.top);
         }
     };
     emit("truefalse10", "Správnosť: strana s 10 tvrdeniami po vyhodnotení",

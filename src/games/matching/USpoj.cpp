@@ -154,7 +154,7 @@ void TwndSpoj::SetRowsActive(bool active) {
 
 std::string TwndSpoj::BubbleText(int row) const {
     return row >= 1 && row <= static_cast<int>(Pairs.size()) ? Pairs[static_cast<std::size_t>(row - 1)].Answer
-                                                              : std::string();
+                                                             : std::string();
 }
 
 void TwndSpoj::OvalMouseDown(TMujPanel& item, tk::Point local) {

@@ -105,8 +105,7 @@ std::optional<std::vector<std::string>> TwndSpravne::Section() const {
 }
 
 bool TwndSpravne::DrawRows(const std::vector<std::string>& section) {
-    auto statements =
-        DrawStatements(section, PageSize, state_.DrawnSetLarge, SharedRandom(), &state_.DrawnSetSmall);
+    auto statements = DrawStatements(section, PageSize, state_.DrawnSetLarge, SharedRandom(), &state_.DrawnSetSmall);
     if (!statements) {
         return false;
     }
@@ -146,8 +145,8 @@ void TwndSpravne::SetRowsActive(bool active) {
 }
 
 std::string TwndSpravne::BubbleText(int row) const {
-    const bool isTrue = row >= 1 && row <= static_cast<int>(Statements.size()) &&
-                        Statements[static_cast<std::size_t>(row - 1)].IsTrue;
+    const bool isTrue =
+        row >= 1 && row <= static_cast<int>(Statements.size()) && Statements[static_cast<std::size_t>(row - 1)].IsTrue;
     return tk::W(isTrue ? "Správne tvrdenie" : "Chybné tvrdenie");
 }
 
