@@ -245,6 +245,23 @@ TEST_F(PagedGames, ACheckedPageIgnoresDragsCheckNewDrawAndAnswers) {
     EXPECT_EQ(spr()->Odp[0]->picture(), shown);
 }
 
+TEST_F(PagedGames, AnAnswerPressedWhileContinueRollsInIsIgnored) {
+    // Regression guard: the roll-in's waits let events through, and the answer buttons still took presses then, so
+    // a row could show an answer other than the one just judged.
+    startGame(GameKind::TrueFalse, 5);
+    answerStatement(1, true);
+    const layout::Box button = layout::spravne::Odp(1);
+    bool clicked = false;
+    backend.at(backend.now() + 100, [&] {
+        backend.click({button.centreX(), button.centreY()});
+        clicked = true;
+    });
+    check();
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(spr()->Answers[0], AnswerState::True);
+    EXPECT_EQ(spr()->Odp[0]->picture(), spr()->YesPicture);
+}
+
 TEST_F(PagedGames, TheBubbleTellsTheRightAnswerOnlyOnAWrongRowsMark) {
     startGame(GameKind::TrueFalse, 10);
     TwndSpravne& s = *spr();
