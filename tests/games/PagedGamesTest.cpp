@@ -252,11 +252,14 @@ TEST_F(PagedGames, AnAnswerPressedWhileContinueRollsInIsIgnored) {
     answerStatement(1, true);
     const layout::Box button = layout::spravne::Odp(1);
     bool clicked = false;
+    // The check acts on the press; the pupil lets go at once and clicks the answer while the button rolls in.
+    backend.at(backend.now() + 50, [&] { backend.release({G::ibKont.centreX(), G::ibKont.centreY()}); });
     backend.at(backend.now() + 100, [&] {
         backend.click({button.centreX(), button.centreY()});
         clicked = true;
     });
-    check();
+    press(G::ibKont);
+    advance(600);
     ASSERT_TRUE(clicked);
     EXPECT_EQ(spr()->Answers[0], AnswerState::True);
     EXPECT_EQ(spr()->Odp[0]->picture(), spr()->YesPicture);
