@@ -72,12 +72,19 @@ void TPagedGame::missingData() {
     application().messageBox(MissingDataMessage(), kAppTitle, tk::MessageIcon::Error);
 }
 
-bool TPagedGame::StartGame() {
+bool TPagedGame::SectionHoldsWholeGame(const std::optional<std::vector<std::string>>& section,
+                                       bool (*drawable)(std::string_view)) {
     // A game that cannot be played to its end does not start: a missing section and a section with fewer examples
     // than the game's length are told alike, and the setup screen stays.
-    const auto section = Section();
-    if (!section || !SectionHoldsGame(*section, state_.ExampleCount, DrawableLine())) {
+    if (!section || !SectionHoldsGame(*section, state_.ExampleCount, drawable)) {
         missingData();
+        return false;
+    }
+    return true;
+}
+
+bool TPagedGame::StartGame() {
+    if (!PrepareGame()) {
         return false;
     }
     state_.CorrectCount = 0;
@@ -113,13 +120,7 @@ void TPagedGame::PreparePage() {
 }
 
 bool TPagedGame::LoadPage() {
-    const auto section = Section();
-    if (!section) {
-        missingData();
-        return false;
-    }
-    state_.DrawnSetSmall.Clear();
-    if (!DrawRows(*section)) {
+    if (!DrawPage()) {
         missingData();
         return false;
     }
@@ -227,6 +228,10 @@ void TPagedGame::CheckDown(int row) {
         return;
     }
     application().playSound(state_.ClickSoundPath);
+    WrongMarkPressed(row, mark);
+}
+
+void TPagedGame::WrongMarkPressed(int row, TExtImage& mark) {
     links_.hint.ShowFor(BubbleText(row), mark.screenOrigin());
 }
 

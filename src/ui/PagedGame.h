@@ -82,19 +82,23 @@ protected:
     virtual void ResetGame() = 0;
     /// Lays out the page's background for `PageSize` rows.
     virtual void LayOutPage() = 0;
-    /// The topic's section of the game's content file; nothing when it is missing.
-    virtual std::optional<std::vector<std::string>> Section() const = 0;
-    /// Whether a line of the section is an example that can be drawn.
-    virtual bool (*DrawableLine() const)(std::string_view) = 0;
-    /// Draws the page's examples from the section into the rows (recording their lines in DrawnSetSmall). False
-    /// when the section holds too few.
-    virtual bool DrawRows(const std::vector<std::string>& section) = 0;
+    /// Loads or checks what a new game draws from. False, after telling the pupil, when the game cannot be played
+    /// to its end; nothing of the current game has changed then.
+    virtual bool PrepareGame() = 0;
+    /// Draws the page's examples into its rows. False when the data cannot give them.
+    virtual bool DrawPage() = 0;
     /// Whether each row of the page is answered correctly.
     virtual std::vector<bool> JudgeRows() const = 0;
     /// The rows stop (false) or start again (true) taking the pupil's answers.
     virtual void SetRowsActive(bool active) = 0;
+    /// A press on the mark of a wrong row of a checked page: by default the bubble with BubbleText.
+    virtual void WrongMarkPressed(int row, TExtImage& mark);
     /// The text of the bubble on a wrong row's mark (Windows-1250).
-    virtual std::string BubbleText(int row) const = 0;
+    virtual std::string BubbleText(int row) const { return std::to_string(row); }
+
+    /// PrepareGame of a game drawn from one section of a content file: the section must hold the whole game.
+    bool SectionHoldsWholeGame(const std::optional<std::vector<std::string>>& section,
+                               bool (*drawable)(std::string_view));
 
     /// Fits `text` into `label` (smaller letters down to the smallest readable size, then cut with "..."); a cut
     /// text gets the whole text as the label's tooltip.
@@ -104,10 +108,11 @@ protected:
     PagedGameLinks links_;
     GameKind kind_;
 
+    void missingData();
+
 private:
     void JudgePage();
     void clearMarks();
-    void missingData();
 };
 
 } // namespace kvo

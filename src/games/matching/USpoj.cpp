@@ -114,6 +114,12 @@ std::optional<std::vector<std::string>> TwndSpoj::Section() const {
     return findSection(state_.SpojLines, sectionHeader(state_.CategoryNumber, state_.TopicInCategory));
 }
 
+bool TwndSpoj::DrawPage() {
+    const auto section = Section();
+    state_.DrawnSetSmall.Clear();
+    return section && DrawRows(*section);
+}
+
 bool TwndSpoj::DrawRows(const std::vector<std::string>& section) {
     auto pairs = DrawPairs(section, PageSize, state_.DrawnSetLarge, SharedRandom(), &state_.DrawnSetSmall);
     if (!pairs) {

@@ -53,14 +53,16 @@ protected:
     void ShowRow(int row, bool shown) override;
     void ResetGame() override;
     void LayOutPage() override;
-    std::optional<std::vector<std::string>> Section() const override;
-    bool (*DrawableLine() const)(std::string_view) override { return IsDrawableLine; }
-    bool DrawRows(const std::vector<std::string>& section) override;
+    bool PrepareGame() override { return SectionHoldsWholeGame(Section(), IsDrawableLine); }
+    bool DrawPage() override;
     std::vector<bool> JudgeRows() const override;
     void SetRowsActive(bool active) override;
     std::string BubbleText(int row) const override;
 
 private:
+    /// The topic's section of the game's content file; nothing when it is missing.
+    std::optional<std::vector<std::string>> Section() const;
+    bool DrawRows(const std::vector<std::string>& section);
     void ShuffleAnswers();
 };
 

@@ -104,6 +104,12 @@ std::optional<std::vector<std::string>> TwndSpravne::Section() const {
     return findSection(state_.SprLines, sectionHeader(state_.CategoryNumber, state_.TopicInCategory));
 }
 
+bool TwndSpravne::DrawPage() {
+    const auto section = Section();
+    state_.DrawnSetSmall.Clear();
+    return section && DrawRows(*section);
+}
+
 bool TwndSpravne::DrawRows(const std::vector<std::string>& section) {
     auto statements = DrawStatements(section, PageSize, state_.DrawnSetLarge, SharedRandom(), &state_.DrawnSetSmall);
     if (!statements) {
