@@ -53,9 +53,7 @@ void ScrambleStream(std::string& stream) {
 }
 
 LineList LoadContentFile(const std::string& dataRoot, const std::string& name) {
-    std::string stream = tk::readFileOrThrow(dataRoot + name);
-    ScrambleStream(stream);
-    return splitLines(stream);
+    return ReadContentFile(dataRoot + name);
 }
 
 void LoadContentFiles(GameState& state) {

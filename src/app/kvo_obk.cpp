@@ -5,6 +5,8 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "games/matching/USpoj.h"
+#include "games/pictures/UFoto.h"
+#include "games/pictures/UObrazky.h"
 #include "games/test/UTest.h"
 #include "games/truefalse/USpravne.h"
 #include "games/test/UTestSum.h"
@@ -142,6 +144,8 @@ Screens::~Screens() {
 }
 
 void Screens::DestroyAll() {
+    wndFoto.reset();
+    wndObrazky.reset();
     wndSpravne.reset();
     wndSpoj.reset();
     wndTestSum2.reset();
@@ -253,6 +257,16 @@ void Program::CreateScreens() {
     s.wndSpravne = std::make_unique<TwndSpravne>(app, state, links);
     app.guarded([&s] { s.wndSpravne->FormCreate(); });
     games.Register(GameKind::TrueFalse, *s.wndSpravne);
+
+    s.wndObrazky = std::make_unique<TwndObrazky>(app, state, links);
+    app.guarded([&s] { s.wndObrazky->FormCreate(); });
+    s.wndFoto = std::make_unique<TwndFoto>(app, state, *s.wndObrazky);
+    app.guarded([&s] { s.wndFoto->FormCreate(); });
+    s.wndObrazky->SetTaskScreen('O', *s.wndFoto);
+    // The setup screen offers the picture game only when every kind of task has its screen.
+    if (s.wndObrazky->HasAllTaskScreens()) {
+        games.Register(GameKind::Pictures, *s.wndObrazky);
+    }
 }
 
 void Program::ShowMainWindow() {

@@ -24,6 +24,8 @@ class TwndTestSum;
 class TwndTestSum2;
 class TwndSpoj;
 class TwndSpravne;
+class TwndObrazky;
+class TwndFoto;
 
 struct ProgramOptions {
     enum class Display { GameMode, Windowed, Scaled };
@@ -84,6 +86,8 @@ struct Screens {
     std::unique_ptr<TwndTestSum2> wndTestSum2;
     std::unique_ptr<TwndSpoj> wndSpoj;
     std::unique_ptr<TwndSpravne> wndSpravne;
+    std::unique_ptr<TwndObrazky> wndObrazky;
+    std::unique_ptr<TwndFoto> wndFoto;
 
     Screens();
     ~Screens();

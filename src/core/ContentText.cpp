@@ -1,5 +1,7 @@
 #include "core/ContentText.h"
 
+#include "base/Files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -126,6 +128,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> ReadContentFile(const std::string& name) {
+    std::string bytes = tk::readFileOrThrow(name);
+    scrambleBytes(bytes);
+    return splitLines(bytes);
 }
 
 } // namespace kvo

@@ -34,6 +34,10 @@ std::string sectionHeader(int category, int topicInCategory);
 /// Leading and trailing blanks and control characters removed (the trim of the content rules).
 std::string trimmed(std::string_view s);
 
+/// Reads a content file (found in any letter case), unscrambles it and splits it into lines. Throws
+/// tk::FileOpenError when it cannot be opened.
+std::vector<std::string> ReadContentFile(const std::string& name);
+
 /// Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readWholeFile(const std::string& path);
 

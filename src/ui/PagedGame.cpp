@@ -176,7 +176,8 @@ void TPagedGame::ibNoveMouseDown() {
     if (Checked) {
         return;
     }
-    // The examples of a discarded draw were never added to the game's drawn set: they may come again.
+    // The examples of a discarded draw go back: they may come again.
+    DiscardPage();
     LoadPage();
     Pokr.Retract();
 }

@@ -87,6 +87,8 @@ protected:
     virtual bool PrepareGame() = 0;
     /// Draws the page's examples into its rows. False when the data cannot give them.
     virtual bool DrawPage() = 0;
+    /// The pupil asked for new examples before the check: the page's examples go back to the game's pool.
+    virtual void DiscardPage() {}
     /// Whether each row of the page is answered correctly.
     virtual std::vector<bool> JudgeRows() const = 0;
     /// The rows stop (false) or start again (true) taking the pupil's answers.

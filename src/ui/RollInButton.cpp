@@ -39,6 +39,13 @@ void TRollInButton::Retract() {
     setEnabled(false);
 }
 
+void TRollInButton::ShowOut() {
+    out_ = true;
+    setEnabled(true);
+    setPicture(Frames.image(kFrames - 1));
+    repaint();
+}
+
 void TRollInButton::RetractTo(int frame) {
     out_ = false;
     setPicture(Frames.image(frame));

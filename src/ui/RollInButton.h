@@ -26,7 +26,9 @@ public:
     void Retract();
     /// Takes the button away but leaves frame `frame` of the strip on screen.
     void RetractTo(int frame);
-    /// True from RollIn() until Retract().
+    /// Shows the button out at once, on its last frame, without rolling in.
+    void ShowOut();
+    /// True from RollIn() or ShowOut() until Retract().
     bool Out() const { return out_; }
 
     tk::ImageList Frames;

@@ -1,0 +1,36 @@
+// The picture task list's controls: ten rows of a task text, the mark of an opened task and the evaluation mark,
+// and the cover of rows 6 to 10 on a page of five.
+#pragma once
+
+#include "ui/GameScreenLayout.h"
+
+#include <array>
+
+namespace kvo::layout::obrazky {
+
+inline constexpr int kRowPitch = 36;
+
+/// The task text of row i (1-based).
+constexpr Box lbOt(int i) {
+    return {18, 106 + kRowPitch * (i - 1), 561, 20};
+}
+/// The mark that row i's task has been opened.
+constexpr Box Odp(int i) {
+    return {577, 105 + kRowPitch * (i - 1), 25, 25};
+}
+/// The evaluation mark of row i.
+constexpr Box Vyhodn(int i) {
+    return {605, 101 + kRowPitch * (i - 1), 32, 32};
+}
+constexpr std::array<Box, 10> Marks() {
+    std::array<Box, 10> m{};
+    for (int i = 1; i <= 10; ++i) {
+        m[static_cast<std::size_t>(i - 1)] = Vyhodn(i);
+    }
+    return m;
+}
+inline constexpr Box zakryti{7, 280, 630, 177};
+inline constexpr int kCoverColourX = zakryti.left - 1;
+inline constexpr int kCoverColourY = zakryti.top;
+
+} // namespace kvo::layout::obrazky
