@@ -6,7 +6,9 @@
 #include "base/Files.h"
 #include "games/matching/USpoj.h"
 #include "games/pictures/UFoto.h"
+#include "games/pictures/UObrazek.h"
 #include "games/pictures/UObrazky.h"
+#include "games/pictures/UPlocha.h"
 #include "games/test/UTest.h"
 #include "games/truefalse/USpravne.h"
 #include "games/test/UTestSum.h"
@@ -144,6 +146,8 @@ Screens::~Screens() {
 }
 
 void Screens::DestroyAll() {
+    wndPlocha.reset();
+    wndObrazek.reset();
     wndFoto.reset();
     wndObrazky.reset();
     wndSpravne.reset();
@@ -263,6 +267,14 @@ void Program::CreateScreens() {
     s.wndFoto = std::make_unique<TwndFoto>(app, state, *s.wndObrazky);
     app.guarded([&s] { s.wndFoto->FormCreate(); });
     s.wndObrazky->SetTaskScreen('O', *s.wndFoto);
+    s.wndObrazek = std::make_unique<TwndObrazek>(app, state, *s.wndObrazky);
+    app.guarded([&s] { s.wndObrazek->FormCreate(); });
+    s.wndObrazky->SetTaskScreen('V', *s.wndObrazek);
+    s.wndObrazky->SetTaskScreen('W', *s.wndObrazek);
+    s.wndPlocha = std::make_unique<TwndPlocha>(app, state, *s.wndObrazky);
+    app.guarded([&s] { s.wndPlocha->FormCreate(); });
+    s.wndObrazky->SetTaskScreen('B', *s.wndPlocha);
+    s.wndObrazky->SetTaskScreen('P', *s.wndPlocha);
     // The setup screen offers the picture game only when every kind of task has its screen.
     if (s.wndObrazky->HasAllTaskScreens()) {
         games.Register(GameKind::Pictures, *s.wndObrazky);

@@ -26,6 +26,8 @@ class TwndSpoj;
 class TwndSpravne;
 class TwndObrazky;
 class TwndFoto;
+class TwndObrazek;
+class TwndPlocha;
 
 struct ProgramOptions {
     enum class Display { GameMode, Windowed, Scaled };
@@ -88,6 +90,8 @@ struct Screens {
     std::unique_ptr<TwndSpravne> wndSpravne;
     std::unique_ptr<TwndObrazky> wndObrazky;
     std::unique_ptr<TwndFoto> wndFoto;
+    std::unique_ptr<TwndObrazek> wndObrazek;
+    std::unique_ptr<TwndPlocha> wndPlocha;
 
     Screens();
     ~Screens();

@@ -5,7 +5,7 @@
 
 namespace kvo {
 
-TRollInButton::TRollInButton(tk::Control* parent, int width, int height) : TExtImage(parent), Frames(width, height) {
+TRollInButton::TRollInButton(tk::Control* parent, int width, int height) : TExtImage(parent), Frames(width, height), WhiteFrames(width, height) {
     setSize(width, height);
     cursor = tk::CursorHand;
     setEnabled(false);
@@ -27,7 +27,7 @@ void TRollInButton::RollIn() {
         if (!out_) {
             return;
         }
-        setPicture(Frames.image(i));
+        setPicture(strip().image(i));
         repaint();
         app.waitWithMessages(kFrameMillis);
     }
@@ -42,13 +42,13 @@ void TRollInButton::Retract() {
 void TRollInButton::ShowOut() {
     out_ = true;
     setEnabled(true);
-    setPicture(Frames.image(kFrames - 1));
+    setPicture(strip().image(kFrames - 1));
     repaint();
 }
 
 void TRollInButton::RetractTo(int frame) {
     out_ = false;
-    setPicture(Frames.image(frame));
+    setPicture(strip().image(frame));
     repaint();
     setEnabled(false);
 }

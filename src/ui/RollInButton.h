@@ -32,9 +32,14 @@ public:
     bool Out() const { return out_; }
 
     tk::ImageList Frames;
+    /// A second strip for a light background (the maps); used while UseWhiteFrames(true).
+    tk::ImageList WhiteFrames;
+    void UseWhiteFrames(bool white) { white_ = white && WhiteFrames.count() > 0; }
 
 private:
+    const tk::ImageList& strip() const { return white_ ? WhiteFrames : Frames; }
     bool out_ = false;
+    bool white_ = false;
 };
 
 } // namespace kvo

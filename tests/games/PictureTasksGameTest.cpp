@@ -41,8 +41,7 @@ protected:
     TwndObrazky* list() { return program->screens.wndObrazky.get(); }
     TwndFoto* foto() { return program->screens.wndFoto.get(); }
 
-    // The picture game is not offered on the setup screen until all its task screens exist: it is started here
-    // as the setup screen's continue would start it.
+    // Starts the game as the setup screen's continue does, without the setup screen's clicks.
     bool start(int count) {
         click(layout::select::Typ[0]);
         click(wndSelect->Hra1.left() + 20, wndSelect->Hra1.top() + 10);
@@ -200,7 +199,7 @@ TEST_F(PictureTasks, APhotoNameCannotLeaveThePhotoFolder) {
     EXPECT_EQ(backend.messageBoxes()[0].text, InstallationMessage());
 }
 
-TEST_F(PictureTasks, ThePictureGameIsOfferedOnlyWithAllItsTaskScreens) {
-    EXPECT_FALSE(list()->HasAllTaskScreens()) << "the map task screens are not there yet";
-    EXPECT_EQ(program->games.Find(GameKind::Pictures), nullptr);
+TEST_F(PictureTasks, ThePictureGameIsOfferedWithAllItsTaskScreens) {
+    EXPECT_TRUE(list()->HasAllTaskScreens());
+    EXPECT_EQ(program->games.Find(GameKind::Pictures), list());
 }

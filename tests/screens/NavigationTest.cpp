@@ -1,10 +1,11 @@
 // The topic selection and game setup screens, driven through the headless harness on the demo installation.
 #include "GameFixture.h"
-#include "screens/USelectLayout.h"
-#include "screens/USetupLayout.h"
 #include "base/Encoding.h"
 #include "screens/USelect.h"
+#include "screens/USelectLayout.h"
 #include "screens/USetup.h"
+#include "screens/USetupLayout.h"
+#include "ui/Messages.h"
 
 #include <filesystem>
 #include <fstream>
@@ -267,14 +268,16 @@ TEST_F(Setup, ChoosingATopicAgainClearsEverything) {
     EXPECT_TRUE(wndSetup->Nahled.picture().empty());
 }
 
-TEST_F(Setup, AKindWithoutItsGameYetSaysSo) {
+TEST_F(Setup, AGameWhoseContentIsMissingSaysSoAndTheSetupStays) {
+    // The demo installation has no picture tasks yet: its map files and photo sections are empty.
     chooseCount(5);
     chooseKind(4);
     type("Eva");
     backend.answerNextBox(tk::MessageResult::Ok);
     click(layout::setup::Pokr);
     ASSERT_EQ(backend.messageBoxes().size(), 1u);
-    EXPECT_EQ(backend.messageBoxes()[0].icon, tk::MessageIcon::Information);
+    EXPECT_EQ(backend.messageBoxes()[0].text, MissingDataMessage());
+    EXPECT_FALSE(app().terminated()) << "a missing map file must not end the program";
     EXPECT_EQ(top(), wndSetup);
 }
 

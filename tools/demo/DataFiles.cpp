@@ -4,6 +4,7 @@
 
 #include "base/Encoding.h"
 #include "core/ContentText.h"
+#include "rules/PictureTaskStore.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,10 @@ struct Source {
 
 std::vector<Source> contentSources() {
     std::vector<Source> list = {{"test", true}, {"spoj", true}, {"spr", true}, {"obr", true}};
+    // Every topic with maps gets its map file, empty until its maps are made: the picture game then tells the
+    // pupil that the data is missing instead of failing to open the file.
     for (int topic = 1; topic <= 18; ++topic) {
-        list.push_back({std::to_string(topic), false});
+        list.push_back({std::to_string(topic), obr::TopicHasMaps(topic)});
     }
     return list;
 }

@@ -1,0 +1,94 @@
+#include "games/pictures/MapTaskScreen.h"
+
+#include "games/pictures/UObrazekLayout.h"
+#include "toolkit/Application.h"
+#include "ui/ScreenParts.h"
+
+namespace kvo {
+
+namespace L = layout::mapa;
+
+TMapTaskScreen::TMapTaskScreen(tk::Application& app, GameState& state, TwndObrazky& list)
+    : tk::Form(app, "Obrázek"), Pozadi(this), Otazka(this), Flag1(this), Flag2(this),
+      Pokr(this, L::Pokr.width, L::Pokr.height), state_(state), list_(list) {
+    color = tk::fromColorRef(9197857);
+    cursor = tk::CursorArrow;
+    Place(Pozadi, layout::kScreen);
+    Pozadi.cursor = tk::CursorArrow;
+    Place(Otazka, L::Otazka);
+    Otazka.tag = -1;
+    Otazka.font = tk::Font{-16, tk::kBlack, false};
+    Otazka.alignment = tk::Align::Center;
+    Otazka.centerVertically = true;
+    Otazka.wordWrap = true;
+    Otazka.cursor = tk::CursorArrow;
+    for (tk::Image* flag : {&Flag1, &Flag2}) {
+        flag->autoSize = true;
+        flag->transparent = true;
+        flag->transparentColor = tk::kWhite;
+        flag->cursor = tk::CursorArrow;
+        flag->hide();
+    }
+    Place(Flag1, L::Flag1);
+    Place(Flag2, L::Flag2);
+    Place(Pokr, L::Pokr);
+    Pokr.onClick = [this](tk::Control&) { PokrClick(); };
+}
+
+void TMapTaskScreen::FormCreate() {
+    const std::string& m = state_.MediaRoot;
+    TrueFlag = tk::Bitmap::load(m + "bmp\\mapy\\flag_t.bmp");
+    FalseFlag = tk::Bitmap::load(m + "bmp\\mapy\\flag_f.bmp");
+    Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
+    Pokr.WhiteFrames.addFile(m + "BMP\\setup\\pokr_w.bmp");
+    Pokr.ClickZvuk = state_.ClickSoundPath;
+    Pokr.OnZvuk = state_.EnterSoundPath;
+}
+
+void TMapTaskScreen::Reset(const obr::TOtazka& task) {
+    Flag1.hide();
+    Flag2.hide();
+    Otazka.setCaption(task.TaskText);
+    Pokr.Retract();
+    Answered = false;
+}
+
+void TMapTaskScreen::PlantFlag(tk::Image& flag, const tk::Bitmap& picture, int x, int y) {
+    flag.setPicture(picture);
+    flag.setPosition(x, y - flag.height());
+    flag.show();
+    flag.bringToFront();
+}
+
+void TMapTaskScreen::chooseStrip() {
+    bool white = true;
+    for (const auto& p : L::kWhiteTest) {
+        white = white && Pozadi.picture().pixelOr(p[0], p[1], tk::kBlack) == tk::kWhite;
+    }
+    Pokr.UseWhiteFrames(white);
+}
+
+void TMapTaskScreen::FirstAnswer() {
+    if (Answered) {
+        return;
+    }
+    Answered = true;
+    chooseStrip();
+    Pokr.RollIn();
+}
+
+void TMapTaskScreen::ShowAnswered() {
+    Answered = true;
+    chooseStrip();
+    Pokr.ShowOut();
+}
+
+void TMapTaskScreen::PokrClick() {
+    if (!Answered) {
+        return;
+    }
+    application().waitWithMessages(100);
+    close();
+}
+
+} // namespace kvo

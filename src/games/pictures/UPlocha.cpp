@@ -1,0 +1,196 @@
+#include "games/pictures/UPlocha.h"
+
+#include "base/Files.h"
+#include "toolkit/Application.h"
+#include "toolkit/Canvas.h"
+
+namespace kvo {
+
+namespace {
+
+// The colour a B click's area is filled with; maps must not use it.
+constexpr tk::Color kRegionFill = tk::rgb(7, 7, 7);
+constexpr tk::Color kOutlineFill = tk::rgb(255, 0, 0);
+
+tk::Bitmap loadMap(const std::string& mediaRoot, const std::string& name) {
+    const std::string folder = mediaRoot + "bmp\\mapy\\";
+    const auto path = tk::resolveUnder(folder, name);
+    if (!path) {
+        throw tk::FileOpenError(folder + name);
+    }
+    return tk::Bitmap::load(*path);
+}
+
+struct Patch {
+    int topic;
+    int section;
+    tk::Point sample;               ///< the fill colour is the picture's colour here; (-1, -1) for white
+    std::vector<tk::Point> polygon; ///< empty for the line patch
+};
+
+const std::vector<Patch>& patches() {
+    static const std::vector<Patch> kPatches = {
+        {9, 6, {-1, -1}, {{34, 382}, {71, 386}, {106, 418}, {121, 403}, {58, 363}}},
+        {12, 19, {486, 335}, {{392, 293}, {448, 324}, {508, 304}, {627, 342}, {627, 382}, {532, 393}, {441, 370}}},
+        {12,
+         25,
+         {325, 145},
+         {{294, 79}, {306, 90}, {303, 101}, {325, 118}, {335, 157}, {302, 159}, {281, 143}, {291, 117}}},
+        {13, 22, {325, 156}, {{339, 314}, {368, 338}, {411, 327}, {497, 347}, {497, 376}, {373, 376}}},
+        {13, 39, {400, 135}, {{405, 270}, {437, 288}, {471, 275}, {543, 299}, {543, 322}, {431, 316}}},
+        {13, 56, {290, 100}, {{298, 257}, {335, 279}, {374, 261}, {458, 290}, {458, 318}, {326, 310}}},
+        {15, 21, {325, 156}, {{422, 263}, {413, 305}, {453, 317}}},
+    };
+    return kPatches;
+}
+
+} // namespace
+
+void ApplyMapPatch(tk::Bitmap& picture, int topicNumber, int section) {
+    tk::Canvas c(picture);
+    if (topicNumber == 7 && section == 11) {
+        c.pen = tk::Pen{tk::kWhite, 6};
+        c.moveTo(419, 459);
+        c.lineTo(457, 448);
+        c.pen.width = 1;
+        c.moveTo(399, 417);
+        c.lineTo(465, 417);
+        return;
+    }
+    for (const Patch& p : patches()) {
+        if (p.topic == topicNumber && p.section == section) {
+            const tk::Color fill = p.sample.x < 0 ? tk::kWhite : picture.pixelOr(p.sample.x, p.sample.y, tk::kWhite);
+            c.brush = tk::Brush{fill, false};
+            c.pen = tk::Pen{tk::kBlack, 1};
+            c.polygon(p.polygon);
+            return;
+        }
+    }
+}
+
+TwndPlocha::TwndPlocha(tk::Application& app, GameState& state, TwndObrazky& list)
+    : TMapTaskScreen(app, state, list), WorkPicture(640, 480), PatchedPicture(640, 480) {
+    Pozadi.onMouseMove = [this](tk::Control&, tk::Point p) { FormMouseMove(p); };
+    Pozadi.onMouseUp = [this](tk::Control&, tk::MouseButton, tk::Point p) { FormMouseUp(p); };
+}
+
+void TwndPlocha::PrepareTask(int row) {
+    row_ = row;
+    obr::TOtazka& t = Task(row);
+    Reset(t);
+    Pozadi.setPicture(loadMap(state_.MediaRoot, t.MapName + ".bmp"));
+    Pozadi.cursor = tk::CursorArrow;
+    const tk::Bitmap& map = Pozadi.picture();
+    if (t.Kind == 'B') {
+        for (obr::TPozice& place : t.Positions) {
+            place.AnchorColor = map.pixelOr(place.X, place.Y, tk::kBlack);
+        }
+        WorkPicture = map;
+        ApplyMapPatch(WorkPicture, state_.TopicNumber, t.Section);
+        PatchedPicture = WorkPicture;
+    } else {
+        WorkPicture = tk::Bitmap(640, 480, tk::kWhite);
+        tk::Canvas c(WorkPicture);
+        c.pen = tk::Pen{tk::kBlack, 1};
+        c.brush = tk::Brush{tk::kBlack, false};
+        for (const obr::TPozice& place : t.Positions) {
+            if (!place.Outline.empty()) {
+                c.polygon(place.Outline);
+            }
+        }
+    }
+}
+
+bool TwndPlocha::judgeable(tk::Point at) const {
+    if (row_ < 1) {
+        return false;
+    }
+    const obr::TOtazka& t = list_.Task(row_);
+    if (t.Kind == 'B') {
+        const tk::Color c = PatchedPicture.pixelOr(at.x, at.y, kRegionFill);
+        for (const obr::TPozice& place : t.Positions) {
+            if (place.AnchorColor == c) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return WorkPicture.pixelOr(at.x, at.y, tk::kWhite) == tk::kBlack;
+}
+
+void TwndPlocha::FormMouseMove(tk::Point at) {
+    if (list_.Checked) {
+        return;
+    }
+    Pozadi.cursor = judgeable(at) ? tk::CursorHand : tk::CursorArrow;
+}
+
+void TwndPlocha::FormMouseUp(tk::Point at) {
+    if (list_.Checked || !judgeable(at)) {
+        return;
+    }
+    obr::TOtazka& t = Task(row_);
+    tk::Bitmap filled;
+    if (t.Kind == 'B') {
+        filled = PatchedPicture;
+        tk::Canvas c(filled);
+        c.brush = tk::Brush{kRegionFill, false};
+        c.floodFillSurface(at.x, at.y, PatchedPicture.pixel(at.x, at.y));
+    } else {
+        filled = WorkPicture;
+        tk::Canvas c(filled);
+        c.brush = tk::Brush{kOutlineFill, false};
+        c.floodFillSurface(at.x, at.y, tk::kBlack);
+    }
+    const tk::Color area = filled.pixel(at.x, at.y);
+    auto inArea = [&](const obr::TPozice& p) { return filled.pixelOr(p.X, p.Y, ~area) == area; };
+    // The right place wins when several places lie in the clicked area.
+    std::optional<int> answer;
+    if (t.Correct < t.Positions.size() && inArea(t.Positions[t.Correct])) {
+        answer = t.Correct;
+    }
+    for (std::size_t i = 0; !answer && i < t.Positions.size(); ++i) {
+        if (inArea(t.Positions[i])) {
+            answer = static_cast<int>(i);
+        }
+    }
+    if (answer) {
+        t.Chosen = static_cast<std::uint8_t>(*answer);
+        t.ClickX = 0;
+    } else {
+        t.Chosen = obr::kClickedElsewhere;
+        t.ClickX = at.x;
+        t.ClickY = at.y;
+    }
+    PlantFlag(Flag1, TrueFlag, at.x - 1, at.y);
+    FirstAnswer();
+}
+
+void TwndPlocha::plantAtAnswer(tk::Image& flag, const tk::Bitmap& picture, const obr::TOtazka& t) {
+    if (t.ClickX != 0) {
+        PlantFlag(flag, picture, t.ClickX, t.ClickY);
+    } else if (t.Chosen < t.Positions.size()) {
+        PlantFlag(flag, picture, t.Positions[t.Chosen].X, t.Positions[t.Chosen].Y);
+    }
+}
+
+void TwndPlocha::ShowChosen(int row) {
+    row_ = row;
+    plantAtAnswer(Flag1, TrueFlag, Task(row));
+    ShowAnswered();
+}
+
+void TwndPlocha::ShowSolution(int row) {
+    row_ = row;
+    const obr::TOtazka& t = Task(row);
+    if (t.Answered()) {
+        plantAtAnswer(Flag2, FalseFlag, t);
+    }
+    if (t.Correct < t.Positions.size()) {
+        PlantFlag(Flag1, TrueFlag, t.Positions[t.Correct].X, t.Positions[t.Correct].Y);
+    }
+    Pozadi.cursor = tk::CursorArrow;
+    ShowAnswered();
+}
+
+} // namespace kvo
