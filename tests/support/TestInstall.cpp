@@ -24,6 +24,12 @@ fs::path mediaPath(const std::string& media, std::string rel) {
 } // namespace
 
 std::string bmpBytes(int w, int h, tk::Color color) {
+    return bmpBytes(tk::Bitmap(w, h, color));
+}
+
+std::string bmpBytes(const tk::Bitmap& picture) {
+    const int w = picture.width();
+    const int h = picture.height();
     const int rowBytes = (w * 3 + 3) & ~3;
     const int size = 54 + rowBytes * h;
     std::string s(static_cast<std::size_t>(size), '\0');
@@ -44,6 +50,8 @@ std::string bmpBytes(int w, int h, tk::Color color) {
     put(34, rowBytes * h, 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
+            // Rows bottom up.
+            const tk::Color color = picture.pixel(x, h - 1 - y);
             const std::size_t at = 54 + static_cast<std::size_t>(y) * rowBytes + x * 3;
             s[at] = static_cast<char>(tk::blue(color));
             s[at + 1] = static_cast<char>(tk::green(color));
@@ -95,6 +103,12 @@ void TestInstall::writeBmp(const std::string& rel, int width, int height, tk::Co
     const fs::path p = mediaPath(media, rel);
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bmpBytes(width, height, color);
+}
+
+void TestInstall::writePicture(const std::string& rel, const tk::Bitmap& picture) {
+    const fs::path p = mediaPath(media, rel);
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bmpBytes(picture);
 }
 
 void TestInstall::removeMedia(const std::string& rel) {

@@ -2,6 +2,7 @@
 // The media can be the demo installation's (shared, read only) or a private copy that a test may change.
 #pragma once
 
+#include "toolkit/Bitmap.h"
 #include "toolkit/Types.h"
 
 #include <filesystem>
@@ -22,6 +23,8 @@ public:
 
     /// Writes a one-colour 24-bit Windows bitmap under the media folder (relative name with "/" or "\").
     void writeBmp(const std::string& rel, int width, int height, tk::Color color);
+    /// Writes a picture as a 24-bit Windows bitmap under the media folder.
+    void writePicture(const std::string& rel, const tk::Bitmap& picture);
     void removeMedia(const std::string& rel);
     /// Writes a data file; content files are scrambled when `scramble` is true.
     void writeData(const std::string& name, std::string bytes, bool scramble);
@@ -34,5 +37,7 @@ public:
 
 /// A 24-bit Windows bitmap file of one colour.
 std::string bmpBytes(int width, int height, tk::Color color);
+/// A 24-bit Windows bitmap file of a picture.
+std::string bmpBytes(const tk::Bitmap& picture);
 
 } // namespace kvotest

@@ -1,0 +1,200 @@
+// The map task screens: clicking places on the map point screen (W and V) and areas on the drawing surface (B by
+// coloured regions, P by outlines), the flags, reopening an answered task and the solution view.
+#include "GameFixture.h"
+#include "base/Encoding.h"
+#include "games/pictures/UObrazek.h"
+#include "games/pictures/UObrazekLayout.h"
+#include "games/pictures/UObrazky.h"
+#include "games/pictures/UObrazkyLayout.h"
+#include "games/pictures/UPlocha.h"
+#include "toolkit/Canvas.h"
+#include "ui/GameScreenLayout.h"
+
+using namespace kvo;
+namespace G = kvo::layout::game;
+namespace O = kvo::layout::obrazky;
+namespace M = kvo::layout::mapa;
+
+namespace {
+
+std::string num3(int v) {
+    std::string s = std::to_string(v);
+    return std::string(3 - s.size(), '0') + s;
+}
+
+constexpr tk::Color kSea = tk::rgb(40, 90, 200);
+constexpr tk::Color kLandA = tk::rgb(200, 180, 90);
+constexpr tk::Color kLandB = tk::rgb(90, 170, 60);
+
+// Topic 13 (group 4, button 2) has maps only. Its file holds one section of the kind a test asks for.
+class MapTasks : public kvotest::GameFixture {
+protected:
+    MapTasks() : GameFixture(kvotest::TestInstall::Media::DemoCopy) {}
+
+    TwndObrazky* list() { return program->screens.wndObrazky.get(); }
+    TwndObrazek* points() { return program->screens.wndObrazek.get(); }
+    TwndPlocha* surface() { return program->screens.wndPlocha.get(); }
+
+    void writeSection(const std::string& kindLine, const std::vector<std::string>& entries) {
+        std::string s = "[1]\n" + kindLine + "\nmapa\n" + tk::W("Nájdi") + "\n";
+        for (const auto& e : entries) {
+            s += e + "\n";
+        }
+        install.writeData("13.dat", s, true);
+    }
+    // Starts a game of 5 on topic 13 and opens row 1, after `arrange` has fixed which place is right.
+    void startAndOpen(const std::function<void(obr::TOtazka&)>& arrange = {}) {
+        startGame(GameKind::Pictures, 5, "Jana", 4, 2);
+        ASSERT_EQ(top(), list());
+        if (arrange) {
+            arrange(list()->Task(1));
+        }
+        click(O::lbOt(1));
+    }
+    void moveOn() {
+        click(M::Pokr);
+        advance(200);
+    }
+};
+
+// W and V places on a line: place k at (60 + 40k, 240).
+std::vector<std::string> wEntries(int n) {
+    std::vector<std::string> out;
+    for (int k = 0; k < n; ++k) {
+        out.push_back(num3(60 + 40 * k) + " 240 " + tk::W("Miesto ") + std::to_string(k));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(MapTasks, AWTaskShowsEveryPlaceAndTheLastClickCounts) {
+    writeSection("W", wEntries(12));
+    install.writePicture("BMP/mapy/mapa.bmp", tk::Bitmap(640, 480, kSea));
+    startAndOpen();
+    ASSERT_EQ(top(), points());
+    for (int p = 0; p < M::kPointCount; ++p) {
+        EXPECT_EQ(points()->Points[static_cast<std::size_t>(p)]->visible(), p < 12) << "point " << p + 1;
+    }
+    const obr::TOtazka& task = list()->Task(1);
+    const int right = task.Correct;
+    const int other = (right + 5) % 12;
+    click(60 + 40 * other, 240);
+    EXPECT_TRUE(points()->Pokr.Out()) << "the first answer rolls continue in";
+    click(60 + 40 * right, 241);
+    EXPECT_EQ(task.Chosen, right);
+    EXPECT_TRUE(points()->Flag1.visible());
+    EXPECT_EQ(points()->Flag1.left(), 60 + 40 * right) << "the flag stands on the place's point";
+    moveOn();
+    EXPECT_EQ(top(), list());
+    // Reopened: the flag is there at once and continue rests on its last frame.
+    click(O::lbOt(1));
+    EXPECT_TRUE(points()->Flag1.visible());
+    EXPECT_TRUE(points()->Pokr.enabled());
+}
+
+TEST_F(MapTasks, AVTaskRevealsOnlyItsPlacesAndItsFirstPointIsRight) {
+    std::vector<std::string> entries;
+    for (int k = 0; k < 10; ++k) {
+        const int x = 50 + 60 * k;
+        entries.push_back(num3(x - 10) + " 230 20 20 " + num3(x) + " 240 " + tk::W("Miesto ") + std::to_string(k));
+    }
+    writeSection("V 4", entries);
+    install.writePicture("BMP/mapy/mapa_e.bmp", tk::Bitmap(640, 480, tk::kWhite));
+    install.writePicture("BMP/mapy/mapa_f.bmp", tk::Bitmap(640, 480, kLandA));
+    startAndOpen();
+    ASSERT_EQ(top(), points());
+    const obr::TOtazka& task = list()->Task(1);
+    ASSERT_EQ(task.PointCount, 4);
+    int revealed = 0;
+    for (int k = 0; k < 10; ++k) {
+        revealed += points()->Pozadi.picture().pixel(50 + 60 * k, 240) == kLandA ? 1 : 0;
+    }
+    EXPECT_EQ(revealed, 4) << "only the four places' surroundings come from the filled map";
+    EXPECT_EQ(points()->Pozadi.picture().pixel(320, 400), tk::kWhite);
+    EXPECT_FALSE(points()->Points[4]->visible());
+    const auto& first = *points()->Points[0];
+    click(first.left() + 7, first.top() + 7);
+    EXPECT_EQ(task.Chosen, task.Correct);
+    EXPECT_EQ(task.Correct, 0);
+    // The map is white under continue: the white strip is used.
+    EXPECT_TRUE(points()->Pokr.Out());
+}
+
+TEST_F(MapTasks, ABRegionClickIsJudgedByTheConnectedAreaOfItsColour) {
+    // Land A on the left with place 0; land B on the right with places 1 and 2; an islet of land A in the sea
+    // with no place.
+    tk::Bitmap map(640, 480, kSea);
+    {
+        tk::Canvas c(map);
+        c.fillRect(tk::Rect{20, 100, 200, 300}, kLandA);
+        c.fillRect(tk::Rect{400, 60, 200, 400}, kLandB);
+        c.fillRect(tk::Rect{280, 400, 40, 40}, kLandA);
+    }
+    install.writePicture("BMP/mapy/mapa.bmp", map);
+    writeSection("B", {tk::W("100 240 Západ"), tk::W("500 100 Sever"), tk::W("500 400 Juh"), tk::W("550 200 Stred"),
+                       tk::W("550 300 Východ")});
+    // Row 1's task made the south, so that the right place shares its area with another place.
+    startAndOpen([](obr::TOtazka& t) { t.Correct = 2; });
+    ASSERT_EQ(top(), surface());
+    moveTo(320, 200);
+    EXPECT_EQ(surface()->Pozadi.cursor, tk::CursorArrow) << "the sea is no place's colour";
+    click(320, 200);
+    EXPECT_FALSE(surface()->Flag1.visible()) << "a click where nothing can be judged does nothing";
+    moveTo(450, 300);
+    EXPECT_EQ(surface()->Pozadi.cursor, tk::CursorHand);
+    click(450, 300);
+    const obr::TOtazka& task = list()->Task(1);
+    EXPECT_EQ(task.Chosen, 2) << "the right place wins in an area of two places";
+    click(300, 420);
+    EXPECT_EQ(task.Chosen, obr::kClickedElsewhere) << "the islet has the west's colour but no place";
+    EXPECT_EQ(task.ClickX, 300);
+    EXPECT_EQ(task.ClickY, 420);
+    moveOn();
+    click(O::lbOt(1));
+    EXPECT_EQ(surface()->Flag1.left(), 300) << "reopened: the flag stands where the pupil clicked";
+    EXPECT_EQ(surface()->Flag1.top() + surface()->Flag1.height(), 420);
+    EXPECT_EQ(surface()->Pozadi.picture().pixel(300, 420), kLandA) << "the pupil sees the map, not the fill";
+}
+
+TEST_F(MapTasks, APOutlineClickCountsInsideTheRightOutlineAndNothingOutsideAny) {
+    install.writePicture("BMP/mapy/mapa.bmp", tk::Bitmap(640, 480, tk::kWhite));
+    const std::string square = tk::W("150 150 Štvorec@100 100 200 100 200 200 100 200 ");
+    const std::string other = tk::W("450 300 Iný@400 250 500 250 500 350 400 350 ");
+    writeSection("P", {square, other, tk::W("050 450 Roh@010 410 090 410 090 470 010 470"),
+                       tk::W("600 050 Kút@580 020 630 020 630 080 580 080"),
+                       tk::W("600 450 Dno@580 420 630 420 630 470 580 470")});
+    startAndOpen([](obr::TOtazka& t) { t.Correct = 0; });
+    ASSERT_EQ(top(), surface());
+    click(300, 300);
+    EXPECT_FALSE(surface()->Flag1.visible()) << "outside every outline nothing happens";
+    click(120, 180);
+    const obr::TOtazka& task = list()->Task(1);
+    EXPECT_EQ(task.Chosen, 0);
+    click(480, 260);
+    EXPECT_EQ(task.Chosen, 1);
+    moveOn();
+    // The page checked with row 1 wrong: its solution shows the right outline's flag and the wrong answer's.
+    press(G::ibKont);
+    release(G::ibKont);
+    advance(600);
+    press(O::Vyhodn(1));
+    release(O::Vyhodn(1));
+    ASSERT_EQ(top(), surface());
+    EXPECT_TRUE(surface()->Flag2.visible()) << "the wrong answer's flag";
+    EXPECT_EQ(surface()->Flag1.left(), 150) << "the right place's flag on its point";
+    click(120, 180);
+    EXPECT_EQ(task.Chosen, 1) << "the solution view takes no clicks";
+}
+
+TEST_F(MapTasks, APatchChangesWhatTheClicksAreJudgedOnButNotTheMap) {
+    tk::Bitmap map(640, 480, kSea);
+    tk::Canvas(map).fillRect(tk::Rect{380, 250, 200, 200}, kLandB);
+    tk::Bitmap patched = map;
+    ApplyMapPatch(patched, 12, 19);
+    EXPECT_EQ(patched.pixel(500, 330), map.pixel(486, 335)) << "the polygon takes the colour sampled at (486, 335)";
+    EXPECT_EQ(patched.pixel(600, 360), kLandB) << "the sea inside the polygon takes the land's colour";
+    tk::Bitmap untouched = map;
+    ApplyMapPatch(untouched, 12, 18);
+    EXPECT_EQ(untouched.pixels(), map.pixels()) << "no other map is patched";
+}
