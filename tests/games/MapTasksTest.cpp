@@ -2,12 +2,16 @@
 // coloured regions, P by outlines), the flags, reopening an answered task and the solution view.
 #include "GameFixture.h"
 #include "base/Encoding.h"
+#include "games/pictures/UFoto.h"
+#include "games/pictures/UFotoLayout.h"
 #include "games/pictures/UObrazek.h"
 #include "games/pictures/UObrazekLayout.h"
 #include "games/pictures/UObrazky.h"
 #include "games/pictures/UObrazkyLayout.h"
 #include "games/pictures/UPlocha.h"
 #include "toolkit/Canvas.h"
+#include "results/UTabulka.h"
+#include "results/UTabulkaLayout.h"
 #include "ui/GameScreenLayout.h"
 
 using namespace kvo;
@@ -197,4 +201,79 @@ TEST_F(MapTasks, APatchChangesWhatTheClicksAreJudgedOnButNotTheMap) {
     tk::Bitmap untouched = map;
     ApplyMapPatch(untouched, 12, 18);
     EXPECT_EQ(untouched.pixels(), map.pixels()) << "no other map is patched";
+}
+
+namespace {
+
+std::string photoSection(const std::string& header, int tasks) {
+    std::string s = header + "\nO\n";
+    for (int i = 0; i < tasks; ++i) {
+        const std::string n = std::to_string(i);
+        s += "Foto " + n + "?\nano " + n + "\nnie " + n + "a\nnie " + n + "b\nf.bmp\n";
+    }
+    return s;
+}
+
+} // namespace
+
+TEST_F(MapTasks, WholeGamesOfEveryTopicLayoutFromTheSetupToTheRecordedResult) {
+    install.writePicture("BMP/mapy/mapa.bmp", tk::Bitmap(640, 480, kSea));
+    install.writePicture("BMP/foto/f.bmp", tk::Bitmap(200, 100, kLandA));
+    std::string wSection = "[1]\nW\nmapa\nNájdi\n";
+    for (const auto& e : wEntries(12)) {
+        wSection += e + "\n";
+    }
+    install.writeData("7.dat", tk::W(wSection), true);
+    install.writeData("13.dat", tk::W(wSection), true);
+    install.writeData("obr.dat", tk::W(photoSection("[1-1]", 8) + photoSection("[3-1]", 8)), true);
+    struct Case {
+        const char* layout;
+        int group;
+        int topic;
+        int count;
+        std::string kinds;
+    };
+    for (const Case& c : {Case{"maps only", 4, 2, 5, "W"}, Case{"photos only", 1, 1, 5, "O"},
+                          Case{"maps and photos", 3, 1, 15, "OW"}}) {
+        SCOPED_TRACE(c.layout);
+        const std::size_t logBefore = install.readData("Vysledky.dat").size();
+        startGame(GameKind::Pictures, c.count, "Ivo", c.group, c.topic);
+        ASSERT_EQ(top(), list());
+        std::string kindsSeen;
+        while (true) {
+            for (int row = 1; row <= list()->PageSize; ++row) {
+                click(O::lbOt(row));
+                const obr::TOtazka& t = list()->Task(row);
+                if (kindsSeen.find(t.Kind) == std::string::npos) {
+                    kindsSeen += t.Kind;
+                }
+                if (t.Kind == 'O') {
+                    ASSERT_EQ(top(), program->screens.wndFoto.get());
+                    click(layout::foto::Moznost[t.Correct]);
+                } else {
+                    ASSERT_EQ(top(), points());
+                    click(60 + 40 * t.Correct, 240);
+                }
+                moveOn();
+            }
+            press(G::ibKont);
+            release(G::ibKont);
+            advance(600);
+            const bool last = Game().ExampleCount == 0;
+            click(G::Pokr);
+            if (last) {
+                break;
+            }
+        }
+        ASSERT_EQ(top(), wndTabulka);
+        EXPECT_EQ(Game().CorrectCount, c.count);
+        EXPECT_EQ(Game().WrongCount, 0);
+        std::sort(kindsSeen.begin(), kindsSeen.end());
+        EXPECT_EQ(kindsSeen, c.kinds);
+        EXPECT_NE(install.readData("Vysledky.dat").substr(logBefore).find(tk::W("Obrázky")), std::string::npos);
+        click(layout::tabulka::ibZpet);
+        advance(200);
+        click(layout::setup::ibZpet);
+        advance(200);
+    }
 }
