@@ -30,7 +30,7 @@ def wait_for(what, condition, timeout=20.0, step=0.05):
 class Installation:
     """A private copy of the demo installation's data with the demo's media."""
 
-    def __init__(self, demo_dir):
+    def __init__(self, demo_dir, own_media=False):
         self.root = tempfile.mkdtemp(prefix="kvorana-smoke-")
         self.etc = os.path.join(self.root, "etc")
         self.data = os.path.join(self.root, "data")
@@ -39,12 +39,29 @@ class Installation:
         os.makedirs(self.runtime, mode=0o700)
         shutil.copytree(os.path.join(demo_dir, "data"), self.data)
         media = os.path.join(demo_dir, "media")
+        if own_media:
+            # A private copy, so that a test can add pictures of its own.
+            shutil.copytree(media, os.path.join(self.root, "media"))
+            media = os.path.join(self.root, "media")
+        self.media = media
         with open(os.path.join(self.etc, "KVORANA.INI"), "w") as f:
             f.write("[OBK]\nCD=%s/\nHD=%s/\n" % (media, self.data))
 
     def write_content(self, name, text: bytes):
         with open(os.path.join(self.data, name), "wb") as f:
             f.write(scramble(text))
+
+    def write_bmp(self, rel, width, height, rgb):
+        """A one-colour 24-bit Windows bitmap below the (private) media folder."""
+        row = bytes((rgb[2], rgb[1], rgb[0])) * width
+        row += b"\0" * ((4 - len(row) % 4) % 4)
+        pixels = row * height
+        header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+        path = os.path.join(self.media, *rel.split("/"))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(header + info + pixels)
 
     def read_content(self, name) -> bytes:
         with open(os.path.join(self.data, name), "rb") as f:

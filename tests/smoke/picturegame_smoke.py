@@ -1,0 +1,107 @@
+"""A picture game of 5 by mouse in a real window, on a small installation of one map: the task list, a map task
+opened from each row, a place clicked on the map, the check, continue and the recorded result."""
+import sys
+
+from xsession import Game, Installation, XServer, wait_for
+
+binary, demo = sys.argv[1], sys.argv[2]
+xs = XServer()
+inst = Installation(demo, own_media=True)
+game = None
+
+
+def changed(window, x, y, before, what, timeout=20):
+    return wait_for(what, lambda: xs.pixel(window, x, y) != before and xs.pixel(window, x, y), timeout=timeout)
+
+
+def click_until_changed(window, x, y, px, py, what):
+    # On a loaded machine a click can come before the screen is ready for it; it is given again after a while.
+    # Every click used here is harmless when repeated.
+    before = xs.pixel(window, px, py)
+    for attempt in range(6):
+        xs.click(window, x, y)
+        try:
+            return changed(window, px, py, before, what, timeout=3)
+        except AssertionError:
+            if attempt == 5:
+                raise
+
+
+def click_until_screen_changed(window, x, y, what):
+    # As click_until_changed, watching the whole picture.
+    before = xs.picture_hash(window)
+    for attempt in range(6):
+        xs.click(window, x, y)
+        try:
+            return wait_for(what, lambda: xs.picture_hash(window) != before, timeout=3)
+        except AssertionError:
+            if attempt == 5:
+                raise
+
+
+try:
+    # Topic 13 (group 4, its second topic) has maps only: one W map of twelve places on a line.
+    places = "".join("%03d 240 Miesto %d\r\n" % (60 + 40 * k, k) for k in range(12))
+    inst.write_content("13.dat", ("[1]\r\nW\r\nmapa\r\nKlikni na\r\n" + places).encode("cp1250"))
+    inst.write_bmp("BMP/mapy/mapa.bmp", 640, 480, (120, 160, 200))
+    log_before = inst.read("Vysledky.dat")
+    game = Game(xs, binary, inst)
+    w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
+    title = wait_for("the title page", lambda: xs.pixel(w, 320, 240))
+
+    def title_closed():
+        xs.click(w, 320, 240)
+        return xs.pixel(w, 320, 240) != title
+    wait_for("the title page to close", title_closed, step=0.2)
+
+    click_until_changed(w, 150, 348, 400, 240, "the topics of group 4")                  # group 4
+    click_until_changed(w, 400, 240, 300, 150, "the setup screen of topic 13")           # its second topic
+    click_until_changed(w, 155, 273, 155, 273, "the count 5 chosen")
+    click_until_changed(w, 387, 357, 387, 357, "picture tasks chosen")
+    xs.click(w, 450, 428)
+    continue_before = xs.pixel(w, 600, 468)
+    xs.run("xdotool", "type", "--delay", "20", "Smoke")
+    changed(w, 600, 468, continue_before, "the continue button to roll in")
+    click_until_screen_changed(w, 560, 468, "the task list")
+
+    list_colour = xs.pixel(w, 320, 300)
+    map_colour = (120, 160, 200)
+
+    def showing(colour):
+        return lambda: xs.pixel(w, 320, 300) == colour
+
+    for row in range(5):
+        y = 116 + 36 * row
+        xs.click(w, 200, y)
+        wait_for("the map of row %d" % (row + 1), showing(map_colour))
+        continue_before = xs.pixel(w, 600, 468)
+        xs.click(w, 60, 240)                                                            # place 0
+        changed(w, 600, 468, continue_before, "continue after the click on the map")
+        xs.click(w, 560, 468)
+        wait_for("the task list again", showing(list_colour))
+
+    continue_before = xs.pixel(w, 600, 468)
+    xs.click(w, 318, 40)                                                                # check
+    changed(w, 600, 468, continue_before, "the continue button after the check")
+    click_until_changed(w, 560, 468, 320, 140, "the results table")                     # continue
+
+    assert game.terminate() == 0
+    added = inst.read("Vysledky.dat")[len(log_before):].decode("cp1250")
+    lines = added.split("\r\n")
+    assert len(lines) == 5 and lines[4] == "", "four new lines: %r" % added
+    assert lines[0].startswith("Meno: Smoke"), lines[0]
+    assert lines[1] == "Hra: Svetové hospodárstvo - Obrázky", lines[1]
+    assert lines[2].startswith("Počet príkladov:  5 "), lines[2]
+    stored = inst.read_content("tab.dat").decode("cp1250")
+    assert "[4-2-o]\r\nSmoke|" in stored, stored
+    print("1 passed, 0 failed")
+except Exception:
+    if game:
+        import os
+        xs.screenshot(w, os.environ.get("SMOKE_SHOT", "/tmp/picturegame-failure.png"))
+    raise
+finally:
+    if game and game.proc.poll() is None:
+        game.proc.kill()
+    xs.close()
+    inst.close()
