@@ -4,7 +4,7 @@ the folder named by a third argument, when one is given."""
 import os
 import sys
 
-from xsession import Game, Installation, XServer, wait_for
+from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, wait_for
 
 binary, demo = sys.argv[1], sys.argv[2]
 shots = sys.argv[3] if len(sys.argv) > 3 else None
@@ -13,21 +13,6 @@ inst = Installation(demo)
 game = None
 
 
-def changed(window, x, y, before, what, timeout=20):
-    return wait_for(what, lambda: xs.pixel(window, x, y) != before and xs.pixel(window, x, y), timeout=timeout)
-
-
-def click_until_changed(window, x, y, px, py, what):
-    # On a loaded machine a click can come before the screen is ready for it; it is given again after a while.
-    # Every click used here is harmless when repeated.
-    before = xs.pixel(window, px, py)
-    for attempt in range(6):
-        xs.click(window, x, y)
-        try:
-            return changed(window, px, py, before, what, timeout=3)
-        except AssertionError:
-            if attempt == 5:
-                raise
 
 
 def items_hash(window):
@@ -44,30 +29,25 @@ def shot(window, name):
 def check_and_continue(window):
     continue_before = xs.pixel(window, 600, 468)
     xs.click(window, 318, 40)                                                          # check
-    changed(window, 600, 468, continue_before, "the continue button after the check")
-    click_until_changed(window, 560, 468, 320, 140, "the results table")                 # continue
+    changed(xs, window, 600, 468, continue_before, "the continue button after the check")
+    click_until_changed(xs, window, 560, 468, 320, 140, "the results table")                 # continue
 
 
 try:
     log_before = inst.read("Vysledky.dat")
     game = Game(xs, binary, inst)
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
-    title = wait_for("the title page", lambda: xs.pixel(w, 320, 240))
+    close_title_page(xs, w)
 
-    def title_closed():
-        xs.click(w, 320, 240)
-        return xs.pixel(w, 320, 240) != title
-    wait_for("the title page to close", title_closed, step=0.2)
-
-    click_until_changed(w, 150, 287, 400, 330, "the topics of the continents")       # group 3
-    click_until_changed(w, 400, 330, 300, 150, "the setup screen of Europe")          # topic 4: Európa
-    click_until_changed(w, 155, 273, 155, 273, "the count 5 chosen")
-    click_until_changed(w, 540, 284, 540, 284, "matching chosen")
+    click_until_changed(xs, w, 150, 287, 400, 330, "the topics of the continents")       # group 3
+    click_until_changed(xs, w, 400, 330, 300, 150, "the setup screen of Europe")          # topic 4: Európa
+    click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
+    click_until_changed(xs, w, 540, 284, 540, 284, "matching chosen")
     xs.click(w, 450, 428)
     continue_before = xs.pixel(w, 600, 468)
     xs.run("xdotool", "type", "--delay", "20", "Smoke")
-    changed(w, 600, 468, continue_before, "the continue button to roll in")
-    click_until_changed(w, 560, 468, 440, 136, "the matching screen")
+    changed(xs, w, 600, 468, continue_before, "the continue button to roll in")
+    click_until_changed(xs, w, 560, 468, 440, 136, "the matching screen")
 
     # A real drag: item 1 pressed, moved in steps onto item 3, let go. The two exchange their answers.
     wait_for("the answers drawn", lambda: items_hash(w) == items_hash(w))
@@ -81,15 +61,15 @@ try:
     wait_for("the answers of items 1 and 3 exchanged", lambda: items_hash(w) != before)
     check_and_continue(w)
 
-    click_until_changed(w, 590, 40, 320, 140, "the setup screen again")                 # the table's back
-    click_until_changed(w, 540, 357, 540, 357, "true/false chosen")
-    click_until_changed(w, 560, 468, 576, 117, "the true/false screen")
+    click_until_changed(xs, w, 590, 40, 320, 140, "the setup screen again")                 # the table's back
+    click_until_changed(xs, w, 540, 357, 540, 357, "true/false chosen")
+    click_until_changed(xs, w, 560, 468, 576, 117, "the true/false screen")
     shot(w, "truefalse_before.png")
     for row in range(5):
         y = 117 + 36 * row
         empty = xs.pixel(w, 576, y)
         xs.click(w, 576, y)
-        changed(w, 576, y, empty, "the answer of row %d" % (row + 1))
+        changed(xs, w, 576, y, empty, "the answer of row %d" % (row + 1))
     shot(w, "truefalse.png")
     check_and_continue(w)
 

@@ -172,3 +172,31 @@ class Game:
     def terminate(self, timeout=20):
         self.proc.send_signal(signal.SIGTERM)
         return self.proc.wait(timeout=timeout)
+
+
+def changed(xs, window, x, y, before, what, timeout=20):
+    """Waits until the pixel (x, y) differs from `before`; gives the new colour."""
+    return wait_for(what, lambda: xs.pixel(window, x, y) != before and xs.pixel(window, x, y), timeout=timeout)
+
+
+def click_until_changed(xs, window, x, y, px, py, what):
+    """Clicks until the pixel (px, py) changes. On a loaded machine a click can come before the screen is ready
+    for it; it is given again after a while, so only clicks that are harmless when repeated may be used."""
+    before = xs.pixel(window, px, py)
+    for attempt in range(6):
+        xs.click(window, x, y)
+        try:
+            return changed(xs, window, px, py, before, what, timeout=3)
+        except AssertionError:
+            if attempt == 5:
+                raise
+
+
+def close_title_page(xs, window):
+    """Waits for the title page and closes it with a click."""
+    title = wait_for("the title page", lambda: xs.pixel(window, 320, 240))
+
+    def title_closed():
+        xs.click(window, 320, 240)
+        return xs.pixel(window, 320, 240) != title
+    wait_for("the title page to close", title_closed, step=0.2)

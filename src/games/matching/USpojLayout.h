@@ -22,11 +22,7 @@ constexpr Box Vyhodn(int i) {
     return {569, 120 + kRowPitch * (i - 1), 32, 32};
 }
 constexpr std::array<Box, 10> Marks() {
-    std::array<Box, 10> m{};
-    for (int i = 1; i <= 10; ++i) {
-        m[static_cast<std::size_t>(i - 1)] = Vyhodn(i);
-    }
-    return m;
+    return game::Column(Vyhodn(1), kRowPitch);
 }
 /// An answer must leave this many pixels of its item free to fit.
 inline constexpr int kItemTextMargin = 5;

@@ -1,5 +1,6 @@
 #include "games/pictures/MapTaskScreen.h"
 
+#include "base/Files.h"
 #include "games/pictures/UObrazekLayout.h"
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
@@ -43,6 +44,15 @@ void TMapTaskScreen::FormCreate() {
     Pokr.WhiteFrames.addFile(m + "BMP\\setup\\pokr_w.bmp");
     Pokr.ClickZvuk = state_.ClickSoundPath;
     Pokr.OnZvuk = state_.EnterSoundPath;
+}
+
+tk::Bitmap TMapTaskScreen::LoadMap(const std::string& name) const {
+    const std::string folder = state_.MediaRoot + "bmp\\mapy\\";
+    const auto path = tk::resolveUnder(folder, name);
+    if (!path) {
+        throw tk::FileOpenError(folder + name);
+    }
+    return tk::Bitmap::load(*path);
 }
 
 void TMapTaskScreen::Reset(const obr::TOtazka& task) {

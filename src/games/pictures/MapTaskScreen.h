@@ -33,6 +33,9 @@ protected:
     void Reset(const obr::TOtazka& task);
     /// Puts a flag with its bottom left corner at (x, y) and shows it.
     void PlantFlag(tk::Image& flag, const tk::Bitmap& picture, int x, int y);
+    /// A map picture below the maps' folder; a name from the content that leaves the folder, or a picture that
+    /// cannot be read, is a file that cannot be opened (throws tk::FileOpenError).
+    tk::Bitmap LoadMap(const std::string& name) const;
     /// The first answer rolls the continue button in.
     void FirstAnswer();
     /// An answer shown again: the continue button at rest.

@@ -1,26 +1,11 @@
 #include "games/pictures/UObrazek.h"
 
-#include "base/Files.h"
 #include "games/pictures/UObrazekLayout.h"
 #include "toolkit/Application.h"
 
 namespace kvo {
 
 namespace L = layout::mapa;
-
-namespace {
-
-// A map's name comes from the content: it must name a picture below the maps' folder.
-tk::Bitmap loadMap(const std::string& mediaRoot, const std::string& name) {
-    const std::string folder = mediaRoot + "bmp\\mapy\\";
-    const auto path = tk::resolveUnder(folder, name);
-    if (!path) {
-        throw tk::FileOpenError(folder + name);
-    }
-    return tk::Bitmap::load(*path);
-}
-
-} // namespace
 
 TwndObrazek::TwndObrazek(tk::Application& app, GameState& state, TwndObrazky& list) : TMapTaskScreen(app, state, list) {
     for (int i = 1; i <= L::kPointCount; ++i) {
@@ -47,8 +32,8 @@ void TwndObrazek::PrepareTask(int row) {
     const obr::TOtazka& t = Task(row);
     Reset(t);
     if (t.Kind == 'V') {
-        Pozadi.setPicture(loadMap(state_.MediaRoot, t.MapName + "_e.bmp"));
-        FullMap = loadMap(state_.MediaRoot, t.MapName + "_f.bmp");
+        Pozadi.setPicture(LoadMap(t.MapName + "_e.bmp"));
+        FullMap = LoadMap(t.MapName + "_f.bmp");
         for (int p = 0; p < t.PointCount && p < static_cast<int>(t.Positions.size()); ++p) {
             const obr::TPozice& place = t.Positions[static_cast<std::size_t>(p)];
             Pozadi.picture().copyFrom(FullMap,
@@ -56,7 +41,7 @@ void TwndObrazek::PrepareTask(int row) {
                                       {place.RectLeft, place.RectTop});
         }
     } else {
-        Pozadi.setPicture(loadMap(state_.MediaRoot, t.MapName + ".bmp"));
+        Pozadi.setPicture(LoadMap(t.MapName + ".bmp"));
     }
     Pozadi.invalidate();
     const int places = std::min<int>(static_cast<int>(t.Positions.size()), L::kPointCount);

@@ -48,7 +48,7 @@ void TwndObrazky::FormCreate() {
     Pozadi.loadPicture(m + "BMP\\4bck.bmp");
     MarkChosen = tk::Bitmap::load(m + "bmp\\4_yes.bmp");
     LoadSharedPictures();
-    zakryti.color = Pozadi.picture().pixelOr(L::kCoverColourX, L::kCoverColourY, color);
+    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
     Poz.loadPicture(m + "bmp\\bck_blue.bmp");
     zakryti.show();
     Checked = false;
@@ -105,7 +105,7 @@ void TwndObrazky::LayOutPage() {
     if (PageSize == kRows) {
         return; // a page of 10 never follows a page of 5
     }
-    zakryti.color = Pozadi.picture().pixelOr(L::kCoverColourX, L::kCoverColourY, color);
+    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
     zakryti.show();
     zakryti.bringToFront();
 }

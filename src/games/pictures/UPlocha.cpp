@@ -1,6 +1,5 @@
 #include "games/pictures/UPlocha.h"
 
-#include "base/Files.h"
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
 
@@ -11,15 +10,6 @@ namespace {
 // The colour a B click's area is filled with; maps must not use it.
 constexpr tk::Color kRegionFill = tk::rgb(7, 7, 7);
 constexpr tk::Color kOutlineFill = tk::rgb(255, 0, 0);
-
-tk::Bitmap loadMap(const std::string& mediaRoot, const std::string& name) {
-    const std::string folder = mediaRoot + "bmp\\mapy\\";
-    const auto path = tk::resolveUnder(folder, name);
-    if (!path) {
-        throw tk::FileOpenError(folder + name);
-    }
-    return tk::Bitmap::load(*path);
-}
 
 struct Patch {
     int topic;
@@ -78,7 +68,7 @@ void TwndPlocha::PrepareTask(int row) {
     row_ = row;
     obr::TOtazka& t = Task(row);
     Reset(t);
-    Pozadi.setPicture(loadMap(state_.MediaRoot, t.MapName + ".bmp"));
+    Pozadi.setPicture(LoadMap(t.MapName + ".bmp"));
     Pozadi.cursor = tk::CursorArrow;
     const tk::Bitmap& map = Pozadi.picture();
     if (t.Kind == 'B') {

@@ -52,7 +52,7 @@ void TwndSpravne::FormCreate() {
     YesPicture = tk::Bitmap::load(m + "bmp\\3bck_yes.bmp");
     NoPicture = tk::Bitmap::load(m + "bmp\\3bck_no.bmp");
     LoadSharedPictures();
-    zakryti.color = Pozadi.picture().pixelOr(L::kCoverColourX, L::kCoverColourY, color);
+    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
     Poz.loadPicture(m + "bmp\\bck_blue.bmp");
     // An unanswered button shows no picture: its look is drawn into the background under it.
     const tk::Bitmap unanswered = tk::Bitmap::load(m + "bmp\\3bck_q.bmp");
@@ -95,7 +95,7 @@ void TwndSpravne::LayOutPage() {
         return;
     }
     // The cover takes the colour beside it, so that it blends into the screen.
-    zakryti.color = Pozadi.picture().pixelOr(L::kCoverColourX, L::kCoverColourY, color);
+    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
     zakryti.show();
     zakryti.bringToFront();
 }

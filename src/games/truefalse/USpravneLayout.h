@@ -23,15 +23,8 @@ constexpr Box Vyhodn(int i) {
     return {605, 101 + kRowPitch * (i - 1), 32, 32};
 }
 constexpr std::array<Box, 10> Marks() {
-    std::array<Box, 10> m{};
-    for (int i = 1; i <= 10; ++i) {
-        m[static_cast<std::size_t>(i - 1)] = Vyhodn(i);
-    }
-    return m;
+    return game::Column(Vyhodn(1), kRowPitch);
 }
-/// The cover of rows 6 to 10, and the pixel beside it whose colour it takes.
-inline constexpr Box zakryti{7, 280, 630, 177};
-inline constexpr int kCoverColourX = zakryti.left - 1;
-inline constexpr int kCoverColourY = zakryti.top;
+inline constexpr Box zakryti = game::zakryti;
 
 } // namespace kvo::layout::spravne
