@@ -500,6 +500,7 @@ TEST(DemoInstallation, PacksTheContentSourcesIntoScrambledWindows1250) {
         {"7.dat", "[1]\r\nW\r\nazia\r\nN\xe1jdi na mape\r\n"},
         {"spoj.dat", ""}, // no source: an empty file
         {"obr.dat", ""},
+        {"5.dat", ""}, // a map topic without a map source: an empty map file, so the game can say what is missing
     };
     for (const auto& c : cases) {
         const auto bytes = readFile(data / c.file);
@@ -507,8 +508,8 @@ TEST(DemoInstallation, PacksTheContentSourcesIntoScrambledWindows1250) {
         EXPECT_EQ(bytes->size(), c.plain.size()) << c.file;
         EXPECT_EQ(unscrambled(*bytes), c.plain) << c.file;
     }
-    // A topic without a map source gets no map file.
-    EXPECT_FALSE(fs::exists(data / "5.dat"));
+    // A topic whose game has no maps gets no map file.
+    EXPECT_FALSE(fs::exists(data / "14.dat"));
 }
 
 TEST(DemoInstallation, RefusesContentThatWindows1250CannotHold) {
