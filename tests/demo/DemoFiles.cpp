@@ -106,17 +106,25 @@ std::optional<Bitmap> decodeBmp24(const std::string& bytes, std::string& error) 
 }
 
 const fs::path& sharedInstallation() {
-    // Generated once; removed when the test program ends.
-    static std::unique_ptr<TempDir> dir = [] {
-        auto d = std::make_unique<TempDir>();
+    // Under ctest the installation is written once for the whole run by a setup test, and its folder is named in
+    // the environment. Run by hand, the test program generates its own once; it is removed when the program ends.
+    static const fs::path root = [] {
+        if (const char* given = std::getenv(kSharedInstallationVariable); given && *given) {
+            const fs::path path = given;
+            if (!fs::is_regular_file(path / "etc" / "KVORANA.INI")) {
+                throw std::runtime_error(std::string(kSharedInstallationVariable) + " names no demo installation: " +
+                                         path.string());
+            }
+            return path;
+        }
+        static std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
         kvo::demo::Options options;
-        options.outDir = (d->path() / "install").string();
+        options.outDir = (dir->path() / "install").string();
         if (!kvo::demo::generate(options)) {
             throw std::runtime_error("the demo installation could not be generated");
         }
-        return d;
+        return dir->path() / "install";
     }();
-    static const fs::path root = dir->path() / "install";
     return root;
 }
 

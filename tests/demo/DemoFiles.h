@@ -49,7 +49,12 @@ std::optional<Bitmap> decodeBmp24(const std::string& bytes, std::string& error);
 /// cannot be read.
 const Bitmap& mediaBitmap(const std::string& relative);
 
-/// The installation generated once for the whole test program (without content sources).
+/// The environment variable that names an installation written beforehand by `kvorana-demo DIR` (without
+/// content sources); ctest sets it for the test programs.
+inline constexpr const char* kSharedInstallationVariable = "KVORANA_TEST_DEMO_INSTALL";
+
+/// The installation that the tests only read (without content sources): the one named by
+/// kSharedInstallationVariable, else one generated once for the whole test program.
 const fs::path& sharedInstallation();
 
 /// Every regular file below a folder, by path relative to it.
