@@ -5,7 +5,7 @@
 #include "rules/SprRules.h"
 #include "toolkit/Control.h"
 #include "ui/ExtImage.h"
-#include "ui/PagedGame.h"
+#include "games/common/PagedGame.h"
 
 #include <array>
 #include <memory>

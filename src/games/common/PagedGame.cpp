@@ -1,4 +1,4 @@
-#include "ui/PagedGame.h"
+#include "games/common/PagedGame.h"
 
 #include "core/ContentText.h"
 #include "results/UTabulka.h"
