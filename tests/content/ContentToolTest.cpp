@@ -257,6 +257,33 @@ TEST_F(ToolTest, UnknownOrMissingFilesFail) {
     EXPECT_NE(missing.out.find("test.dat: cannot read the file"), std::string::npos) << missing.out;
 }
 
+TEST_F(ToolTest, MediaFolderChecksTheMapsThatTheFilesName) {
+    std::filesystem::create_directories(path("media/BMP/mapy"));
+    pack("7.dat", samples::wSection("[1]", 6)); // the map "azia" is not in the folder
+    const Result without = run({"check", "7.dat"});
+    EXPECT_EQ(without.exitCode, 0) << without.all();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check", "--media", "media", "7.dat"}, {"check", "7.dat", "--media=media"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.exitCode, 1) << r.all();
+        EXPECT_NE(r.out.find("7.dat:2: map picture 'BMP/mapy/azia.bmp' is not in the media folder"), std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("1 file checked: 1 error, 0 warnings"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(ToolTest, MediaFolderMustExistAndHoldBmp) {
+    pack("7.dat", samples::wSection("[1]", 6));
+    std::filesystem::create_directories(path("prazdny"));
+    for (const auto& [folder, message] :
+         {std::pair{"nic", "nic: no such folder"},
+          std::pair{"prazdny", "prazdny: not a media folder: it holds no BMP folder"}}) {
+        const Result r = run({"check", "--media", folder, "7.dat"});
+        EXPECT_EQ(r.exitCode, 1) << r.all();
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    }
+}
+
 // ---- command line ----
 
 TEST_F(ToolTest, HelpListsTheCommandsInSlovak) {
@@ -292,7 +319,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"UnknownCommand", {"tlac"}, "Neznámy príkaz „tlac“"},
                       UsageCase{"PackWithOneFile", {"pack", "a.txt"}, "Nesprávny počet argumentov"},
                       UsageCase{"UnpackWithThreeFiles", {"unpack", "a.dat", "b.txt", "c.txt"}, "Nesprávny počet"},
-                      UsageCase{"CheckWithoutFiles", {"check"}, "kvorana-content check SÚBOR..."}),
+                      UsageCase{"CheckWithoutFiles", {"check"}, "kvorana-content check SÚBOR..."},
+                      UsageCase{"CheckMediaWithoutFolder", {"check", "7.dat", "--media"}, "Za --media chýba priečinok"},
+                      UsageCase{"CheckMediaWithoutFiles", {"check", "--media", "media"}, "Chýba obsahový súbor"},
+                      UsageCase{"CheckMediaTwice",
+                                {"check", "--media", "a", "--media", "b", "7.dat"},
+                                "Voľba --media je zadaná dvakrát"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "ContentCheck.h"
 #include "ContentSource.h"
+#include "MediaCheck.h"
 #include "core/ContentText.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace kvo::content {
 namespace {
@@ -35,6 +37,11 @@ bool writeFile(const std::string& path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+int checkUsage(std::string_view message) {
+    std::cerr << message << "\nPoužitie:\n  kvorana-content check " << kCheckArguments << "\n";
+    return kExitUsage;
 }
 
 } // namespace
@@ -83,9 +90,35 @@ int runUnpack(const std::vector<std::string>& arguments) {
 }
 
 int runCheck(const std::vector<std::string>& arguments) {
+    // "--media DIR" (or "--media=DIR") anywhere among the files.
+    std::optional<std::string> media;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--media" || a.starts_with("--media=")) {
+            if (media) {
+                return checkUsage("Voľba --media je zadaná dvakrát.");
+            }
+            if (a == "--media" && i + 1 >= arguments.size()) {
+                return checkUsage("Za --media chýba priečinok (ten, v ktorom je priečinok BMP).");
+            }
+            media = a == "--media" ? arguments[++i] : a.substr(std::string_view("--media=").size());
+            continue;
+        }
+        paths.push_back(a);
+    }
+    if (paths.empty()) {
+        return checkUsage("Chýba obsahový súbor.");
+    }
+    if (media) {
+        if (const auto problem = mediaFolderProblem(*media)) {
+            std::cout << *problem << "\n";
+            return kExitFailed;
+        }
+    }
     std::vector<CheckedFile> files;
     bool failed = false;
-    for (const std::string& path : arguments) {
+    for (const std::string& path : paths) {
         const auto type = fileTypeFromPath(path);
         if (!type) {
             std::cout << path
@@ -102,6 +135,11 @@ int runCheck(const std::vector<std::string>& arguments) {
         files.push_back({path, *type, checkFileBytes(*type, *bytes)});
     }
     checkPictureTaskTotals(files);
+    if (media) {
+        for (CheckedFile& f : files) {
+            checkMedia(f, *media);
+        }
+    }
     int errors = 0;
     int warnings = 0;
     for (const CheckedFile& f : files) {

@@ -25,6 +25,8 @@ inline constexpr int kExitUsage = 2;  ///< wrong command line
 
 int runPack(const std::vector<std::string>& arguments);
 int runUnpack(const std::vector<std::string>& arguments);
+/// The arguments of the check command, for the help text.
+inline constexpr std::string_view kCheckArguments = "SÚBOR... [--media PRIEČINOK]";
 int runCheck(const std::vector<std::string>& arguments);
 /// The arguments of the worksheet command, for the help text.
 inline constexpr std::string_view kWorksheetArguments =

@@ -450,6 +450,9 @@ void checkMapFile(Report& report, CheckResult& result, int topic, const std::vec
             tooManyReported = true;
             report.error(s.headerLine, tooMany->message);
         }
+        if (!photoOnly(topic) && !s.body.empty() && s.id->topic <= MaxMapSections(withPhotoSection)) {
+            result.pictureSections.push_back({s.id->topic, s.body.front().number, sectionTexts(s)});
+        }
         tasks += drawable;
         if (firstLine == 0 || s.headerLine < firstLine) {
             firstLine = s.headerLine;
@@ -477,6 +480,9 @@ void checkObrFile(Report& report, CheckResult& result, const std::vector<Section
             continue;
         }
         result.pictureTasks[topic] = {drawable, s.headerLine};
+        if (!s.body.empty()) {
+            result.pictureSections.push_back({topic, s.body.front().number, sectionTexts(s)});
+        }
         if (photoOnly(topic) && !s.body.empty()) {
             countRule(report, s.headerLine, sectionName(s), drawable, "photo task", "photo tasks");
         }

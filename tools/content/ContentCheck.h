@@ -50,8 +50,18 @@ struct PictureTasks {
     int line = 0;  ///< the line of the section that holds them (1 for a topic file without sections)
 };
 
+/// A picture section that the game loads, as its section list holds it: the map sections [1], [2], ... of a
+/// topic file up to the first missing number (and within the limit of sections), the photo sections of obr.dat
+/// of topics that have photo tasks. The pictures that the sections name are checked against a media folder.
+struct LoadedPictureSection {
+    int number = 0;    ///< a map section's number n of "[n]"; a photo section's topic number
+    int firstLine = 0; ///< the file's line of the section's line 0 (its kind line); the lines follow each other
+    std::vector<std::string> lines; ///< Windows-1250
+};
+
 struct CheckResult {
     std::vector<Problem> problems;
+    std::vector<LoadedPictureSection> pictureSections;
     /// Topic number -> the picture tasks this file gives that topic (obr.dat and the topic files).
     std::map<int, PictureTasks> pictureTasks;
 

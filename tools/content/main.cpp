@@ -20,14 +20,17 @@ constexpr std::array kCommands = {
             "Rozkóduje obsahový súbor hry do textu v UTF-8 s riadkami ukončenými LF.\n"
             "Namiesto VÝSTUP.txt možno zadať „-“: text sa vypíše na štandardný výstup.",
             2, 2, kvo::content::runUnpack},
-    Command{"check", "SÚBOR...",
+    Command{"check", kvo::content::kCheckArguments,
             "Skontroluje obsahové súbory podľa pravidiel hry. Druh súboru pozná podľa mena\n"
             "(test, spoj, spr, obr, tab a mapové súbory tém 1 až 18) s príponou .dat\n"
             "(zakódovaný súbor) alebo .txt (zdrojový text v UTF-8). Chyby vypíše v tvare\n"
             "súbor:riadok: správa, upozornenia v tvare súbor:riadok: warning: správa.\n"
             "Pri chybe skončí nenulovým kódom, samotné upozornenia nevadia.\n"
             "Súbor obr a mapový súbor tej istej témy zadajte spolu: až potom sa dá overiť,\n"
-            "či téma má dosť obrázkových úloh na hru s 20 príkladmi.",
+            "či téma má dosť obrázkových úloh na hru s 20 príkladmi.\n"
+            "S --media PRIEČINOK (priečinok inštalácie s podpriečinkom BMP) overí aj obrázky:\n"
+            "mapy mapových súborov v BMP/mapy (veľkosť 640x480, body miest, plochy máp B)\n"
+            "a fotografie súboru obr v BMP/foto.",
             1, -1, kvo::content::runCheck},
     Command{"worksheet", kvo::content::kWorksheetArguments,
             "Pripraví pracovný list vo formáte PDF (A4) rovnako ako tlač z hry: N príkladov\n"

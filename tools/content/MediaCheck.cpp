@@ -1,0 +1,292 @@
+#include "MediaCheck.h"
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "core/ContentText.h"
+#include "rules/PictureTasks.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Decode.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kvo::content {
+namespace {
+
+// The folders of the media folder that hold the maps and the photos.
+constexpr std::string_view kMapFolder = "BMP/mapy";
+constexpr std::string_view kPhotoFolder = "BMP/foto";
+
+// The colour the game fills a clicked area of a B map with.
+constexpr tk::Color kClickFill = tk::rgb(7, 7, 7);
+
+// The B maps the game patches before judging clicks: (topic, section).
+constexpr std::array<std::pair<int, int>, 8> kPatchedMaps = {
+    {{7, 11}, {9, 6}, {12, 19}, {12, 25}, {13, 22}, {13, 39}, {13, 56}, {15, 21}}};
+
+class Report {
+public:
+    explicit Report(std::vector<Problem>& problems) : problems_(problems) {}
+    void error(int line, std::string message) { problems_.push_back({line, 0, Severity::Error, std::move(message)}); }
+    void warning(int line, std::string message) {
+        problems_.push_back({line, 0, Severity::Warning, std::move(message)});
+    }
+
+private:
+    std::vector<Problem>& problems_;
+};
+
+bool endsWithNoCase(std::string_view s, std::string_view suffix) {
+    if (s.size() < suffix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = s[s.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A picture as messages name it: its folder and the name from the content (Windows-1250), quoted.
+std::string pictureLabel(std::string_view folder, std::string_view name) {
+    return "'" + std::string(folder) + "/" + tk::cp1250ToUtf8(name) + "'";
+}
+
+std::string size(const tk::Bitmap& picture) {
+    return std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+}
+
+std::string point(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string colour(tk::Color c) {
+    return "(" + std::to_string(tk::red(c)) + ", " + std::to_string(tk::green(c)) + ", " + std::to_string(tk::blue(c)) +
+           ")";
+}
+
+// The picture `name` (from the content) below `folder` of the media folder, decoded as the game decodes it: JPEG
+// when the name ends in "jpg" or "jpeg", else a Windows bitmap. Reports on `line` why it cannot be had.
+std::optional<tk::Bitmap> loadPicture(Report& report, int line, const std::string& mediaDir, std::string_view folder,
+                                      const std::string& name, std::string_view what) {
+    const std::string label = std::string(what) + " " + pictureLabel(folder, name);
+    const auto dir = tk::resolveUnder(mediaDir, std::string(folder));
+    const auto path = dir ? tk::resolveUnder(*dir, name) : std::nullopt;
+    if (!path || !tk::fileExists(*path)) {
+        if (dir && !path && tk::resolvePath(*dir + "/" + name)) {
+            report.error(line, label + " is refused by the game: a name must stay below " + std::string(folder) +
+                                   "/ (no '..', no absolute path)");
+        } else {
+            report.error(line, label + " is not in the media folder");
+        }
+        return std::nullopt;
+    }
+    const auto bytes = readWholeFile(*path);
+    if (!bytes) {
+        report.error(line, label + " cannot be read");
+        return std::nullopt;
+    }
+    const bool jpeg = endsWithNoCase(name, "jpg") || endsWithNoCase(name, "jpeg");
+    auto picture = jpeg ? tk::decodeJpeg(*bytes) : tk::decodeBmp(*bytes);
+    if (!picture || picture->empty()) {
+        report.error(line, label + (jpeg ? " is no JPEG picture that the game can decode"
+                                         : " is no Windows bitmap that the game can decode"));
+        return std::nullopt;
+    }
+    return picture;
+}
+
+std::optional<tk::Bitmap> loadMap(Report& report, int line, const std::string& mediaDir, const std::string& name) {
+    auto map = loadPicture(report, line, mediaDir, kMapFolder, name, "map picture");
+    if (map && (map->width() != kMapWidth || map->height() != kMapHeight)) {
+        report.error(line, "map picture " + pictureLabel(kMapFolder, name) + " is " + size(*map) +
+                               " pixels; map pictures are " + std::to_string(kMapWidth) + "x" +
+                               std::to_string(kMapHeight));
+    }
+    return map;
+}
+
+// The places whose numbers could be read: the entries the game turns into places on the map ("#" ones too).
+bool isPlace(const MapEntry& e) {
+    return !e.empty && e.readable;
+}
+
+bool onPicture(const MapEntry& e, const tk::Bitmap& picture) {
+    return e.x < picture.width() && e.y < picture.height();
+}
+
+// The line grammar keeps the points within 640x480; a picture of another size may still be smaller.
+void checkPointsOnPicture(Report& report, int firstLine, const MapSection& m, const tk::Bitmap& picture,
+                          const std::string& label) {
+    for (const MapEntry& e : m.entries) {
+        if (isPlace(e) && !onPicture(e, picture)) {
+            report.error(firstLine + e.line, "the place's point " + point(e.x, e.y) + " lies outside the map picture " +
+                                                 label + " (" + size(picture) + ")");
+        }
+    }
+}
+
+// The 4-connected area of pixels of exactly the colour at (x, y), marked with `owner` in `area`.
+void markArea(std::vector<int>& area, const tk::Bitmap& picture, int x, int y, int owner) {
+    const int w = picture.width();
+    const int h = picture.height();
+    const tk::Color c = picture.pixel(x, y);
+    std::vector<tk::Point> stack{{x, y}};
+    area[static_cast<std::size_t>(y) * w + x] = owner;
+    while (!stack.empty()) {
+        const tk::Point p = stack.back();
+        stack.pop_back();
+        const std::array<tk::Point, 4> next = {{{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}}};
+        for (const tk::Point& n : next) {
+            if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) {
+                continue;
+            }
+            int& a = area[static_cast<std::size_t>(n.y) * w + n.x];
+            if (a < 0 && picture.pixel(n.x, n.y) == c) {
+                a = owner;
+                stack.push_back(n);
+            }
+        }
+    }
+}
+
+// A B task is judged by the area of one colour that a click falls in: every place needs an area of its own, and the
+// map must not use the colour the game fills a clicked area with.
+void checkClickAreas(Report& report, int firstLine, const MapSection& m, const tk::Bitmap& map,
+                     const std::string& label) {
+    for (int y = 0; y < map.height(); ++y) {
+        const tk::Color* row = map.row(y);
+        const tk::Color* found = std::find(row, row + map.width(), kClickFill);
+        if (found != row + map.width()) {
+            report.error(firstLine, "map picture " + label + " uses the colour " + colour(kClickFill) + " (first at " +
+                                        point(static_cast<int>(found - row), y) +
+                                        "), with which the game fills a clicked area: clicks there are judged "
+                                        "wrongly");
+            break;
+        }
+    }
+    std::vector<int> area(static_cast<std::size_t>(map.width()) * map.height(), -1);
+    for (std::size_t i = 0; i < m.entries.size(); ++i) {
+        const MapEntry& e = m.entries[i];
+        if (!isPlace(e) || !onPicture(e, map)) {
+            continue;
+        }
+        const int owner = area[static_cast<std::size_t>(e.y) * map.width() + e.x];
+        if (owner >= 0) {
+            const MapEntry& other = m.entries[static_cast<std::size_t>(owner)];
+            report.error(firstLine + e.line,
+                         "the place's point " + point(e.x, e.y) + " lies in the same area of colour " +
+                             colour(map.pixel(e.x, e.y)) + " as the point of the place on line " +
+                             std::to_string(firstLine + other.line) +
+                             ": the game cannot tell the two places apart, so one of them can never be answered");
+            continue;
+        }
+        markArea(area, map, e.x, e.y, static_cast<int>(i));
+    }
+}
+
+void checkMapSection(Report& report, int topic, const LoadedPictureSection& s, const std::string& mediaDir) {
+    const MapSection m = ParseMapSection(s.lines);
+    if (m.kind == 0 || m.mapName.empty()) {
+        return; // the line grammar reports it
+    }
+    const int kindLine = s.firstLine;
+    if (m.kind == 'B' && gamePatchesMap(topic, s.number)) {
+        report.warning(kindLine, "the game draws a fixed patch on the map of B section '[" + std::to_string(s.number) +
+                                     "]' of topic " + std::to_string(topic) +
+                                     " before judging clicks: content made for other installations relies on it; "
+                                     "a new map should avoid this section number");
+    }
+    if (m.kind == 'V') {
+        const std::string shownName = m.mapName + "_e.bmp";
+        const std::string fullName = m.mapName + "_f.bmp";
+        const auto shown = loadMap(report, kindLine, mediaDir, shownName);
+        const auto full = loadMap(report, kindLine, mediaDir, fullName);
+        if (shown) {
+            checkPointsOnPicture(report, kindLine, m, *shown, pictureLabel(kMapFolder, shownName));
+        }
+        if (!full) {
+            return;
+        }
+        for (const MapEntry& e : m.entries) {
+            const RevealRect& r = e.reveal;
+            // Beyond 640x480 the line grammar has said it already.
+            const bool withinMapSize = r.left + r.width <= kMapWidth && r.top + r.height <= kMapHeight;
+            if (isPlace(e) && withinMapSize &&
+                (r.left + r.width > full->width() || r.top + r.height > full->height())) {
+                report.warning(kindLine + e.line, "the revealed rectangle reaches beyond the map picture " +
+                                                      pictureLabel(kMapFolder, fullName) + " (" + size(*full) + ")");
+            }
+        }
+        return;
+    }
+    const std::string name = m.mapName + ".bmp";
+    const auto map = loadMap(report, kindLine, mediaDir, name);
+    if (!map) {
+        return;
+    }
+    // P: the points lie in their own outlines, which the line grammar checks; the outlines are drawn on a picture of
+    // their own.
+    if (m.kind == 'P') {
+        return;
+    }
+    checkPointsOnPicture(report, kindLine, m, *map, pictureLabel(kMapFolder, name));
+    if (m.kind == 'B') {
+        checkClickAreas(report, kindLine, m, *map, pictureLabel(kMapFolder, name));
+    }
+}
+
+void checkPhotoSection(Report& report, const LoadedPictureSection& s, const std::string& mediaDir) {
+    const PhotoSection photos = ParsePhotoSection(s.lines);
+    for (const PhotoTask& t : photos.tasks) {
+        if (t.drawn || t.file.empty()) {
+            continue; // never drawn, or no name: the line grammar reports a missing one
+        }
+        loadPicture(report, s.firstLine + t.line + 4, mediaDir, kPhotoFolder, t.file, "photo");
+    }
+}
+
+} // namespace
+
+bool gamePatchesMap(int topic, int section) {
+    return std::find(kPatchedMaps.begin(), kPatchedMaps.end(), std::pair{topic, section}) != kPatchedMaps.end();
+}
+
+std::optional<std::string> mediaFolderProblem(const std::string& dir) {
+    if (!tk::directoryExists(dir)) {
+        return dir + ": no such folder";
+    }
+    const auto bmp = tk::resolveUnder(dir, "BMP");
+    if (!bmp || !tk::directoryExists(*bmp)) {
+        return dir + ": not a media folder: it holds no BMP folder (give the folder with BMP/mapy and BMP/foto)";
+    }
+    return std::nullopt;
+}
+
+void checkMedia(CheckedFile& file, const std::string& mediaDir) {
+    if (file.type.kind != FileKind::TopicMap && file.type.kind != FileKind::Obr) {
+        return;
+    }
+    std::vector<Problem>& problems = file.result.problems;
+    const std::size_t before = problems.size();
+    Report report(problems);
+    for (const LoadedPictureSection& s : file.result.pictureSections) {
+        if (file.type.kind == FileKind::TopicMap) {
+            checkMapSection(report, file.type.topic, s, mediaDir);
+        } else {
+            checkPhotoSection(report, s, mediaDir);
+        }
+    }
+    if (problems.size() != before) {
+        std::stable_sort(problems.begin(), problems.end(),
+                         [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    }
+}
+
+} // namespace kvo::content
