@@ -4,7 +4,7 @@ the folder named by a third argument, when one is given."""
 import os
 import sys
 
-from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, wait_for
+from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, failure_shot, wait_for
 
 binary, demo = sys.argv[1], sys.argv[2]
 shots = sys.argv[3] if len(sys.argv) > 3 else None
@@ -27,9 +27,8 @@ def shot(window, name):
 
 
 def check_and_continue(window):
-    continue_before = xs.pixel(window, 600, 468)
-    xs.click(window, 318, 40)                                                          # check
-    changed(xs, window, 600, 468, continue_before, "the continue button after the check")
+    # A second press of check does nothing, so it may be given again.
+    click_until_changed(xs, window, 318, 40, 600, 468, "the continue button after the check")
     click_until_changed(xs, window, 560, 468, 320, 140, "the results table")                 # continue
 
 
@@ -37,10 +36,10 @@ try:
     log_before = inst.read("Vysledky.dat")
     game = Game(xs, binary, inst)
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
-    close_title_page(xs, w)
+    close_title_page(xs, w, inst)
 
     click_until_changed(xs, w, 150, 287, 400, 330, "the topics of the continents")       # group 3
-    click_until_changed(xs, w, 400, 330, 300, 150, "the setup screen of Europe")          # topic 4: Európa
+    click_until_changed(xs, w, 400, 330, 450, 428, "the setup screen of Europe (its white name field)")          # topic 4: Európa
     click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
     click_until_changed(xs, w, 540, 284, 540, 284, "matching chosen")
     xs.click(w, 450, 428)
@@ -53,12 +52,23 @@ try:
     wait_for("the answers drawn", lambda: items_hash(w) == items_hash(w))
     before = items_hash(w)
     shot(w, "matching.png")
-    xs.run("xdotool", "mousemove", "--window", str(w), "440", "136")
-    xs.run("xdotool", "mousedown", "1")
-    for y in range(140, 201, 10):
-        xs.run("xdotool", "mousemove", "--window", str(w), "440", str(y))
-    xs.run("xdotool", "mouseup", "1")
-    wait_for("the answers of items 1 and 3 exchanged", lambda: items_hash(w) != before)
+    def drag_one_onto_three():
+        xs.run("xdotool", "mousemove", "--window", str(w), "440", "136")
+        xs.run("xdotool", "mousedown", "1")
+        for y in range(140, 201, 10):
+            xs.run("xdotool", "mousemove", "--window", str(w), "440", str(y))
+        xs.run("xdotool", "mouseup", "1")
+
+    # A drag that came before the screen was ready is made again; a second exchange would undo the first, so the
+    # drag is repeated only while nothing has changed.
+    for attempt in range(4):
+        drag_one_onto_three()
+        try:
+            wait_for("the answers of items 1 and 3 exchanged", lambda: items_hash(w) != before, timeout=4)
+            break
+        except AssertionError:
+            if attempt == 3:
+                raise
     check_and_continue(w)
 
     click_until_changed(xs, w, 590, 40, 320, 140, "the setup screen again")                 # the table's back
@@ -85,6 +95,9 @@ try:
     stored = inst.read_content("tab.dat").decode("cp1250")
     assert "[3-4-s]\r\nSmoke|" in stored and "[3-4-r]\r\nSmoke|" in stored, stored
     print("1 passed, 0 failed")
+except Exception:
+    failure_shot(xs, "pagedgames")
+    raise
 finally:
     if game and game.proc.poll() is None:
         game.proc.kill()

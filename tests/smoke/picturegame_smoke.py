@@ -2,7 +2,7 @@
 opened from each row, a place clicked on the map, the check, continue and the recorded result."""
 import sys
 
-from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, wait_for
+from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, failure_shot, wait_for
 
 binary, demo = sys.argv[1], sys.argv[2]
 xs = XServer()
@@ -32,10 +32,10 @@ try:
     log_before = inst.read("Vysledky.dat")
     game = Game(xs, binary, inst)
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
-    close_title_page(xs, w)
+    close_title_page(xs, w, inst)
 
     click_until_changed(xs, w, 150, 348, 400, 240, "the topics of group 4")                  # group 4
-    click_until_changed(xs, w, 400, 240, 300, 150, "the setup screen of topic 13")           # its second topic
+    click_until_changed(xs, w, 400, 240, 450, 428, "the setup screen of topic 13 (its white name field)")           # its second topic
     click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
     click_until_changed(xs, w, 387, 357, 387, 357, "picture tasks chosen")
     xs.click(w, 450, 428)
@@ -60,9 +60,7 @@ try:
         xs.click(w, 560, 468)
         wait_for("the task list again", showing(list_colour))
 
-    continue_before = xs.pixel(w, 600, 468)
-    xs.click(w, 318, 40)                                                                # check
-    changed(xs, w, 600, 468, continue_before, "the continue button after the check")
+    click_until_changed(xs, w, 318, 40, 600, 468, "the continue button after the check")   # check
     click_until_changed(xs, w, 560, 468, 320, 140, "the results table")                     # continue
 
     assert game.terminate() == 0
@@ -75,6 +73,9 @@ try:
     stored = inst.read_content("tab.dat").decode("cp1250")
     assert "[4-2-o]\r\nSmoke|" in stored, stored
     print("1 passed, 0 failed")
+except Exception:
+    failure_shot(xs, "picturegame")
+    raise
 finally:
     if game and game.proc.poll() is None:
         game.proc.kill()

@@ -1,7 +1,7 @@
 """The real program in a real window: the title page, a click, a second copy, SIGTERM and the results store."""
 import sys
 
-from xsession import Game, Installation, XServer, wait_for
+from xsession import Game, Installation, XServer, close_title_page, wait_for
 
 binary, demo = sys.argv[1], sys.argv[2]
 xs = XServer()
@@ -11,12 +11,8 @@ try:
     inst.write_content("tab.dat", b"[1-1-t]\n")
     game = Game(xs, binary, inst)
     window = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
-    title = wait_for("the title page", lambda: xs.pixel(window, 320, 240))
-    # The title page ignores clicks while loading; click until it closes.
-    def closed():
-        xs.click(window, 320, 240)
-        return xs.pixel(window, 320, 240) != title
-    wait_for("the title page to close on a click", closed, timeout=20, step=0.2)
+    # The title page ignores clicks while loading; it is clicked until it closes.
+    close_title_page(xs, window, inst)
 
     # A second copy ends at once, by itself, successfully.
     second = Game(xs, binary, inst)

@@ -1,7 +1,7 @@
 """A whole test game by mouse clicks in a real window: from the title page to the results table."""
 import sys
 
-from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, wait_for
+from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, failure_shot, wait_for
 
 binary, demo = sys.argv[1], sys.argv[2]
 xs = XServer()
@@ -15,10 +15,10 @@ try:
     log_before = inst.read("Vysledky.dat")
     game = Game(xs, binary, inst)
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
-    close_title_page(xs, w)
+    close_title_page(xs, w, inst)
 
     click_until_changed(xs, w, 150, 287, 400, 330, "the topics of the continents")       # group 3
-    click_until_changed(xs, w, 400, 330, 300, 150, "the setup screen of Europe")          # topic 4: Európa
+    click_until_changed(xs, w, 400, 330, 450, 428, "the setup screen of Europe (its white name field)")          # topic 4: Európa
     click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
     click_until_changed(xs, w, 380, 280, 380, 280, "the test chosen")
     xs.click(w, 450, 428)
@@ -50,6 +50,9 @@ try:
     stored = inst.read_content("tab.dat").decode("cp1250")
     assert "[3-4-t]\r\nSmoke|" in stored, stored
     print("1 passed, 0 failed")
+except Exception:
+    failure_shot(xs, "testgame")
+    raise
 finally:
     if game and game.proc.poll() is None:
         game.proc.kill()

@@ -3,6 +3,7 @@
 Every wait polls for a condition and has a deadline; nothing waits a fixed time.
 """
 import os
+import sys
 import shutil
 import signal
 import struct
@@ -192,11 +193,36 @@ def click_until_changed(xs, window, x, y, px, py, what):
                 raise
 
 
-def close_title_page(xs, window):
-    """Waits for the title page and closes it with a click."""
-    title = wait_for("the title page", lambda: xs.pixel(window, 320, 240))
+def bmp_pixel(path, x, y):
+    """The colour (r, g, b) of a pixel of a 24-bit Windows bitmap file (rows stored bottom up)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset = struct.unpack("<I", data[10:14])[0]
+    width, height = struct.unpack("<ii", data[18:26])
+    row = (width * 3 + 3) & ~3
+    at = offset + (height - 1 - y) * row + x * 3
+    return (data[at + 2], data[at + 1], data[at])
+
+
+def close_title_page(xs, window, installation):
+    """Waits until the title page is on screen (its picture's own colour, not a frame before it) and closes it
+    with a click."""
+    title = bmp_pixel(os.path.join(installation.media, "BMP", "title.bmp"), 320, 240)
+    wait_for("the title page", lambda: xs.pixel(window, 320, 240) == title)
 
     def title_closed():
         xs.click(window, 320, 240)
         return xs.pixel(window, 320, 240) != title
     wait_for("the title page to close", title_closed, step=0.2)
+
+
+def failure_shot(xs, name):
+    """After a failure: the game's window as a PNG in the temporary folder, named on stderr."""
+    try:
+        windows = xs.windows("Kvorana Orbenik")
+        if windows:
+            path = os.path.join(tempfile.gettempdir(), "kvorana-smoke-%s-failure.png" % name)
+            xs.screenshot(windows[0], path)
+            print("screenshot of the failure: " + path, file=sys.stderr)
+    except Exception as e:  # the failure itself matters more
+        print("no screenshot: %s" % e, file=sys.stderr)
