@@ -83,6 +83,10 @@ TEST_F(MapTasks, AWTaskShowsEveryPlaceAndTheLastClickCounts) {
     const obr::TOtazka& task = list()->Task(1);
     const int right = task.Correct;
     const int other = (right + 5) % 12;
+    click(60 + 40 * right + 9, 240);
+    click(60 + 40 * right, 240 - 9);
+    EXPECT_FALSE(task.Answered()) << "a click beside a place's 15x15 area is no answer";
+    EXPECT_FALSE(points()->Flag1.visible());
     click(60 + 40 * other, 240);
     EXPECT_TRUE(points()->Pokr.Out()) << "the first answer rolls continue in";
     click(60 + 40 * right, 241);
