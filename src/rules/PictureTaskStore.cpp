@@ -25,11 +25,6 @@ TPozice placeOf(const MapEntry& e) {
     return p;
 }
 
-MapEntry readEntry(char kind, const std::string& line, int index) {
-    std::vector<TaskProblem> ignored;
-    return ParseMapEntry(kind, line, index, ignored);
-}
-
 bool hasErrors(const std::vector<TaskProblem>& problems) {
     return std::any_of(problems.begin(), problems.end(),
                        [](const TaskProblem& p) { return !p.warning && !p.emptyLine; });
@@ -54,6 +49,9 @@ LoadProblem TaskStore::Load(int topicNumber, int categoryNumber, int topicInCate
     Remaining.fill(0);
     readable_.fill(false);
     photo_.fill(false);
+    for (auto& m : maps_) {
+        m = MapSection{};
+    }
     SectionCount = 0;
     PageSize = 0;
     const bool photos = TopicHasPhotos(categoryNumber, topicInCategory);
@@ -65,9 +63,10 @@ LoadProblem TaskStore::Load(int topicNumber, int categoryNumber, int topicInCate
             }
             const auto s = static_cast<std::size_t>(SectionCount);
             SectionLists[s] = std::move(*section);
-            const MapSection parsed = ParseMapSection(SectionLists[s]);
+            // Read once: the marks a draw puts in front of a line move its columns but change none of its values.
+            maps_[s] = ParseMapSection(SectionLists[s]);
             // A section the game could not read gives no tasks: its map stays unused rather than misread.
-            readable_[s] = parsed.kind != 0 && !hasErrors(parsed.problems) &&
+            readable_[s] = maps_[s].kind != 0 && !hasErrors(maps_[s].problems) &&
                            static_cast<int>(SectionLists[s].size()) <= kMaxPictureSectionLines;
             Remaining[s] = std::max(0, static_cast<int>(SectionLists[s].size()) - 3);
             ++SectionCount;
@@ -103,23 +102,22 @@ std::vector<int> TaskStore::freeLines(int s) const {
         }
         return out;
     }
-    const char kind = PictureKindOf(lines[0]);
-    const int places = static_cast<int>(lines.size()) - 3;
-    if (kind == 'V') {
+    const MapSection& map = maps_[static_cast<std::size_t>(s)];
+    const int places = static_cast<int>(map.entries.size());
+    if (map.kind == 'V') {
         // A V task shows its place and others of the same map: the map must have them all, and the screen has
         // only so many click areas.
-        const MapSection parsed = ParseMapSection(lines);
-        const int shown = parsed.shownPlaces.value_or(0);
+        const int shown = map.shownPlaces.value_or(0);
         if (shown < 1 || shown > places || shown > kMapClickAreas) {
             return out;
         }
     }
-    if (kind == 'W' && places > kMapClickAreas) {
+    if (map.kind == 'W' && places > kMapClickAreas) {
         return out;
     }
-    for (std::size_t e = 3; e < lines.size(); ++e) {
-        if (!lines[e].empty() && !marked(lines[e]) && readEntry(kind, lines[e], static_cast<int>(e)).readable) {
-            out.push_back(static_cast<int>(e));
+    for (const MapEntry& e : map.entries) {
+        if (e.readable && !marked(lines[static_cast<std::size_t>(e.line)])) {
+            out.push_back(e.line);
         }
     }
     return out;
@@ -193,37 +191,34 @@ void TaskStore::drawPhotoTask(int s, int f, TOtazka& task, std::mt19937& rng) {
 
 void TaskStore::drawMapTask(int s, int e, TOtazka& task, std::mt19937& rng) {
     auto& lines = SectionLists[static_cast<std::size_t>(s)];
-    const char kind = PictureKindOf(lines[0]);
-    task.Kind = kind;
-    task.MapName = lines[1];
+    const MapSection& map = maps_[static_cast<std::size_t>(s)];
+    task.Kind = map.kind;
+    task.MapName = map.mapName;
     task.Chosen = kNotAnswered;
-    const std::string prefix = trimmed(lines[2]);
-    const MapEntry drawn = readEntry(kind, lines[static_cast<std::size_t>(e)], e);
-    if (kind == 'V') {
-        const int m = ParseMapSection(lines).shownPlaces.value_or(1);
-        task.PointCount = static_cast<std::uint8_t>(m);
-        task.TaskText = prefix + " " + drawn.name;
+    const MapEntry& drawn = map.entries[static_cast<std::size_t>(e - 3)];
+    task.TaskText = map.prefix + " " + drawn.name;
+    if (map.kind == 'V') {
         task.Correct = 0;
         task.Positions.push_back(placeOf(drawn));
-        // The other places: distinct lines of the same map, drawn or not, never the task's own.
-        std::vector<int> others;
-        for (std::size_t r = 3; r < lines.size(); ++r) {
-            if (static_cast<int>(r) != e && !lines[r].empty() && readEntry(kind, lines[r], int(r)).readable) {
-                others.push_back(static_cast<int>(r));
+        // The other places: distinct entries of the same map, drawn or not, never the task's own.
+        std::vector<const MapEntry*> others;
+        for (const MapEntry& other : map.entries) {
+            if (other.line != e && other.readable) {
+                others.push_back(&other);
             }
         }
+        const int m = map.shownPlaces.value_or(1);
         for (int k = 1; k < m && !others.empty(); ++k) {
             const auto pick = static_cast<std::size_t>(RandomInt(rng, 0, static_cast<int>(others.size()) - 1));
-            task.Positions.push_back(placeOf(readEntry(kind, lines[static_cast<std::size_t>(others[pick])], 0)));
+            task.Positions.push_back(placeOf(*others[pick]));
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(pick));
         }
         task.PointCount = static_cast<std::uint8_t>(task.Positions.size());
     } else {
-        for (std::size_t k = 3; k < lines.size(); ++k) {
-            task.Positions.push_back(placeOf(readEntry(kind, lines[k], static_cast<int>(k))));
+        for (const MapEntry& place : map.entries) {
+            task.Positions.push_back(placeOf(place));
         }
         task.Correct = static_cast<std::uint8_t>(e - 3);
-        task.TaskText = prefix + " " + drawn.name;
     }
     lines[static_cast<std::size_t>(e)] = "#" + lines[static_cast<std::size_t>(e)];
 }

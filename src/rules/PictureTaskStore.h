@@ -104,6 +104,7 @@ private:
     void drawPhotoTask(int s, int line, TOtazka& task, std::mt19937& rng);
 
     std::array<bool, kMaxPictureSections> readable_{};
+    std::array<MapSection, kMaxPictureSections> maps_; ///< the map sections as read when the game was loaded
     std::array<bool, kMaxPictureSections> photo_{};
 };
 

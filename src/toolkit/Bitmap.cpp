@@ -116,6 +116,62 @@ bool endsWithNoCase(const std::string& s, const std::string& suffix) {
 
 } // namespace
 
+void Bitmap::floodFill(int x, int y, Color surface, Color fill) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || pixel(x, y) != surface || fill == surface) {
+        return;
+    }
+    const int w = w_;
+    const int h = h_;
+    // Scanline fill: each stack entry is a seed; its whole horizontal run is filled and the runs above and
+    // below are seeded once per stretch of the surface colour.
+    std::vector<Point> stack;
+    stack.reserve(256);
+    stack.push_back({x, y});
+    while (!stack.empty()) {
+        const Point p = stack.back();
+        stack.pop_back();
+        Color* r = row(p.y);
+        if (r[p.x] != surface) {
+            continue;
+        }
+        int l = p.x;
+        while (l > 0 && r[l - 1] == surface) {
+            --l;
+        }
+        int rr = p.x;
+        while (rr + 1 < w && r[rr + 1] == surface) {
+            ++rr;
+        }
+        std::fill(r + l, r + rr + 1, fill);
+        for (int ny : {p.y - 1, p.y + 1}) {
+            if (ny < 0 || ny >= h) {
+                continue;
+            }
+            const Color* n = row(ny);
+            bool inRun = false;
+            for (int i = l; i <= rr; ++i) {
+                if (n[i] == surface) {
+                    if (!inRun) {
+                        stack.push_back({i, ny});
+                        inRun = true;
+                    }
+                } else {
+                    inRun = false;
+                }
+            }
+        }
+    }
+}
+
+Bitmap Bitmap::loadUnder(const std::string& root, const std::string& relative) {
+    const auto path = resolveUnder(root, relative);
+    if (!path) {
+        // A name that leaves its folder is as unusable as a missing file.
+        throw FileOpenError(root + relative);
+    }
+    return load(*path);
+}
+
 Bitmap Bitmap::load(const std::string& name) {
     const std::string bytes = readFileOrThrow(name);
     std::optional<Bitmap> pic;

@@ -37,6 +37,10 @@ public:
 
     /// Copies the rectangle `src` of `from` so that its top-left lands at `to`; clipped on both sides.
     void copyFrom(const Bitmap& from, Rect src, Point to);
+    /// Fills with `fill` the area of pixels of colour `surface` 4-connected to (x, y) (the surface flood fill of
+    /// the drawing surface task and of the content check). Nothing happens when (x, y) is outside or not of that
+    /// colour.
+    void floodFill(int x, int y, Color surface, Color fill);
     /// As copyFrom, but pixels of colour `key` in the source are left out.
     void copyFromKeyed(const Bitmap& from, Rect src, Point to, Color key);
     /// Draws the whole of `from` scaled into `dst` (nearest neighbour), clipped to this bitmap and to `clip`
@@ -46,6 +50,9 @@ public:
     /// A picture file of the installation: a Windows bitmap, or JPEG when the name ends in "jpg" or "jpeg".
     /// The name may use either separator and any letter case. Throws FileOpenError.
     static Bitmap load(const std::string& name);
+    /// Loads a picture whose name comes from content: it must name a file below `root` (throws FileOpenError
+    /// otherwise, as for a file that cannot be opened).
+    static Bitmap loadUnder(const std::string& root, const std::string& relative);
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 

@@ -81,53 +81,8 @@ void Canvas::rectangle(Rect r) {
 }
 
 void Canvas::floodFillSurface(int x, int y, Color surface) {
-    if (brush.clear || x < 0 || y < 0 || x >= bmp_.width() || y >= bmp_.height()) {
-        return;
-    }
-    const Color fill = brush.color;
-    if (bmp_.pixel(x, y) != surface || fill == surface) {
-        return;
-    }
-    // Scanline fill: each stack entry is a seed; its whole horizontal run is filled and the runs above and
-    // below are seeded once per stretch of the surface colour.
-    const int w = bmp_.width();
-    const int h = bmp_.height();
-    std::vector<Point> stack;
-    stack.reserve(256);
-    stack.push_back({x, y});
-    while (!stack.empty()) {
-        const Point p = stack.back();
-        stack.pop_back();
-        Color* r = bmp_.row(p.y);
-        if (r[p.x] != surface) {
-            continue;
-        }
-        int l = p.x;
-        while (l > 0 && r[l - 1] == surface) {
-            --l;
-        }
-        int rr = p.x;
-        while (rr + 1 < w && r[rr + 1] == surface) {
-            ++rr;
-        }
-        std::fill(r + l, r + rr + 1, fill);
-        for (int ny : {p.y - 1, p.y + 1}) {
-            if (ny < 0 || ny >= h) {
-                continue;
-            }
-            const Color* n = bmp_.row(ny);
-            bool inRun = false;
-            for (int i = l; i <= rr; ++i) {
-                if (n[i] == surface) {
-                    if (!inRun) {
-                        stack.push_back({i, ny});
-                        inRun = true;
-                    }
-                } else {
-                    inRun = false;
-                }
-            }
-        }
+    if (!brush.clear) {
+        bmp_.floodFill(x, y, surface, brush.color);
     }
 }
 

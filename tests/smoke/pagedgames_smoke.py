@@ -4,7 +4,8 @@ the folder named by a third argument, when one is given."""
 import os
 import sys
 
-from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, failure_shot, wait_for
+from xsession import (KIND_BUTTONS, Game, Installation, XServer, changed, check_and_continue, click_until_changed,
+                      close_title_page, failure_shot, set_up_game, wait_for)
 
 binary, demo = sys.argv[1], sys.argv[2]
 shots = sys.argv[3] if len(sys.argv) > 3 else None
@@ -26,10 +27,6 @@ def shot(window, name):
         xs.screenshot(window, os.path.join(shots, name))
 
 
-def check_and_continue(window):
-    # A second press of check does nothing, so it may be given again.
-    click_until_changed(xs, window, 318, 40, 600, 468, "the continue button after the check")
-    click_until_changed(xs, window, 560, 468, 320, 140, "the results table")                 # continue
 
 
 try:
@@ -38,14 +35,7 @@ try:
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
     close_title_page(xs, w, inst)
 
-    click_until_changed(xs, w, 150, 287, 400, 330, "the topics of the continents")       # group 3
-    click_until_changed(xs, w, 400, 330, 450, 428, "the setup screen of Europe (its white name field)")          # topic 4: Európa
-    click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
-    click_until_changed(xs, w, 540, 284, 540, 284, "matching chosen")
-    xs.click(w, 450, 428)
-    continue_before = xs.pixel(w, 600, 468)
-    xs.run("xdotool", "type", "--delay", "20", "Smoke")
-    changed(xs, w, 600, 468, continue_before, "the continue button to roll in")
+    set_up_game(xs, w, (150, 287), (400, 330), "matching", "Smoke")                  # group 3, topic 4: Európa
     click_until_changed(xs, w, 560, 468, 440, 136, "the matching screen")
 
     # A real drag: item 1 pressed, moved in steps onto item 3, let go. The two exchange their answers.
@@ -69,10 +59,10 @@ try:
         except AssertionError:
             if attempt == 3:
                 raise
-    check_and_continue(w)
+    check_and_continue(xs, w)
 
     click_until_changed(xs, w, 590, 40, 320, 140, "the setup screen again")                 # the table's back
-    click_until_changed(xs, w, 540, 357, 540, 357, "true/false chosen")
+    click_until_changed(xs, w, *KIND_BUTTONS["truefalse"], *KIND_BUTTONS["truefalse"], "true/false chosen")
     click_until_changed(xs, w, 560, 468, 576, 117, "the true/false screen")
     shot(w, "truefalse_before.png")
     for row in range(5):
@@ -81,7 +71,7 @@ try:
         xs.click(w, 576, y)
         changed(xs, w, 576, y, empty, "the answer of row %d" % (row + 1))
     shot(w, "truefalse.png")
-    check_and_continue(w)
+    check_and_continue(xs, w)
 
     assert game.terminate() == 0
     added = inst.read("Vysledky.dat")[len(log_before):].decode("cp1250")

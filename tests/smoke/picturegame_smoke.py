@@ -2,7 +2,8 @@
 opened from each row, a place clicked on the map, the check, continue and the recorded result."""
 import sys
 
-from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, failure_shot, wait_for
+from xsession import (Game, Installation, XServer, changed, check_and_continue, close_title_page, failure_shot,
+                      set_up_game, wait_for)
 
 binary, demo = sys.argv[1], sys.argv[2]
 xs = XServer()
@@ -34,14 +35,7 @@ try:
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
     close_title_page(xs, w, inst)
 
-    click_until_changed(xs, w, 150, 348, 400, 240, "the topics of group 4")                  # group 4
-    click_until_changed(xs, w, 400, 240, 450, 428, "the setup screen of topic 13 (its white name field)")           # its second topic
-    click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
-    click_until_changed(xs, w, 387, 357, 387, 357, "picture tasks chosen")
-    xs.click(w, 450, 428)
-    continue_before = xs.pixel(w, 600, 468)
-    xs.run("xdotool", "type", "--delay", "20", "Smoke")
-    changed(xs, w, 600, 468, continue_before, "the continue button to roll in")
+    set_up_game(xs, w, (150, 348), (400, 240), "pictures", "Smoke")                  # group 4, its second topic
     click_until_screen_changed(w, 560, 468, "the task list")
 
     list_colour = xs.pixel(w, 320, 300)
@@ -60,8 +54,7 @@ try:
         xs.click(w, 560, 468)
         wait_for("the task list again", showing(list_colour))
 
-    click_until_changed(xs, w, 318, 40, 600, 468, "the continue button after the check")   # check
-    click_until_changed(xs, w, 560, 468, 320, 140, "the results table")                     # continue
+    check_and_continue(xs, w)
 
     assert game.terminate() == 0
     added = inst.read("Vysledky.dat")[len(log_before):].decode("cp1250")

@@ -1,7 +1,8 @@
 """A whole test game by mouse clicks in a real window: from the title page to the results table."""
 import sys
 
-from xsession import Game, Installation, XServer, changed, click_until_changed, close_title_page, failure_shot, wait_for
+from xsession import (Game, Installation, XServer, changed, check_and_continue, click_until_changed, close_title_page,
+                      failure_shot, set_up_game, wait_for)
 
 binary, demo = sys.argv[1], sys.argv[2]
 xs = XServer()
@@ -17,14 +18,7 @@ try:
     w = wait_for("the game's window", lambda: xs.windows("Kvorana Orbenik"))[0]
     close_title_page(xs, w, inst)
 
-    click_until_changed(xs, w, 150, 287, 400, 330, "the topics of the continents")       # group 3
-    click_until_changed(xs, w, 400, 330, 450, 428, "the setup screen of Europe (its white name field)")          # topic 4: Európa
-    click_until_changed(xs, w, 155, 273, 155, 273, "the count 5 chosen")
-    click_until_changed(xs, w, 380, 280, 380, 280, "the test chosen")
-    xs.click(w, 450, 428)
-    continue_before = xs.pixel(w, 600, 468)
-    xs.run("xdotool", "type", "--delay", "20", "Smoke")
-    changed(xs, w, 600, 468, continue_before, "the continue button to roll in")
+    set_up_game(xs, w, (150, 287), (400, 330), "test", "Smoke")                     # group 3, topic 4: Európa
     click_until_changed(xs, w, 560, 468, 300, 150, "the test screen")
 
     mark = (575, 235)
@@ -34,10 +28,7 @@ try:
         chosen = changed(xs, w, *mark, empty, "the mark of answer %d" % (question + 1))
         changed(xs, w, *mark, chosen, "the next question or the review")
 
-    continue_before = xs.pixel(w, 600, 468)
-    xs.click(w, 318, 40)                                                               # check
-    changed(xs, w, 600, 468, continue_before, "the continue button after the check")
-    click_until_changed(xs, w, 560, 468, 320, 140, "the results table")                     # continue
+    check_and_continue(xs, w)
 
     assert game.terminate() == 0
     added = inst.read("Vysledky.dat")[len(log_before):].decode("cp1250")

@@ -216,6 +216,31 @@ def close_title_page(xs, window, installation):
     wait_for("the title page to close", title_closed, step=0.2)
 
 
+# The game kinds' buttons on the setup screen.
+KIND_BUTTONS = {"test": (380, 280), "matching": (540, 284), "truefalse": (540, 357), "pictures": (387, 357)}
+
+
+def set_up_game(xs, window, group, topic, kind, name):
+    """From the topic selection: a group and a topic (points to click), a game of 5 of a kind, the name typed;
+    waits until continue has rolled in."""
+    # The group's topics appear, the one to click among them.
+    click_until_changed(xs, window, *group, *topic, "the topics of the group")
+    click_until_changed(xs, window, *topic, 450, 428, "the setup screen (its white name field)")
+    click_until_changed(xs, window, 155, 273, 155, 273, "the count 5 chosen")
+    click_until_changed(xs, window, *KIND_BUTTONS[kind], *KIND_BUTTONS[kind], "the kind chosen")
+    xs.click(window, 450, 428)
+    continue_before = xs.pixel(window, 600, 468)
+    xs.run("xdotool", "type", "--delay", "20", name)
+    changed(xs, window, 600, 468, continue_before, "the continue button to roll in")
+
+
+def check_and_continue(xs, window):
+    """Checks the page and follows continue to the results table. A second press of check does nothing, so it
+    may be given again."""
+    click_until_changed(xs, window, 318, 40, 600, 468, "the continue button after the check")
+    click_until_changed(xs, window, 560, 468, 320, 140, "the results table")
+
+
 def failure_shot(xs, name):
     """After a failure: the game's window as a PNG in the temporary folder, named on stderr."""
     try:

@@ -132,30 +132,6 @@ void checkPointsOnPicture(Report& report, int firstLine, const MapSection& m, co
     }
 }
 
-// The 4-connected area of pixels of exactly the colour at (x, y), marked with `owner` in `area`.
-void markArea(std::vector<int>& area, const tk::Bitmap& picture, int x, int y, int owner) {
-    const int w = picture.width();
-    const int h = picture.height();
-    const tk::Color c = picture.pixel(x, y);
-    std::vector<tk::Point> stack{{x, y}};
-    area[static_cast<std::size_t>(y) * w + x] = owner;
-    while (!stack.empty()) {
-        const tk::Point p = stack.back();
-        stack.pop_back();
-        const std::array<tk::Point, 4> next = {{{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}}};
-        for (const tk::Point& n : next) {
-            if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) {
-                continue;
-            }
-            int& a = area[static_cast<std::size_t>(n.y) * w + n.x];
-            if (a < 0 && picture.pixel(n.x, n.y) == c) {
-                a = owner;
-                stack.push_back(n);
-            }
-        }
-    }
-}
-
 // A B task is judged by the area of one colour that a click falls in: every place needs an area of its own, and the
 // map must not use the colour the game fills a clicked area with.
 void checkClickAreas(Report& report, int firstLine, const MapSection& m, const tk::Bitmap& map,
@@ -171,15 +147,17 @@ void checkClickAreas(Report& report, int firstLine, const MapSection& m, const t
             break;
         }
     }
-    std::vector<int> area(static_cast<std::size_t>(map.width()) * map.height(), -1);
+    // The areas are filled as the game fills a clicked one; a place whose point an earlier place's fill reached
+    // shares its area.
+    tk::Bitmap filled = map;
+    std::vector<int> owner(m.entries.size(), -1);
     for (std::size_t i = 0; i < m.entries.size(); ++i) {
         const MapEntry& e = m.entries[i];
         if (!isPlace(e) || !onPicture(e, map)) {
             continue;
         }
-        const int owner = area[static_cast<std::size_t>(e.y) * map.width() + e.x];
-        if (owner >= 0) {
-            const MapEntry& other = m.entries[static_cast<std::size_t>(owner)];
+        if (owner[i] >= 0) {
+            const MapEntry& other = m.entries[static_cast<std::size_t>(owner[i])];
             report.error(firstLine + e.line,
                          "the place's point " + point(e.x, e.y) + " lies in the same area of colour " +
                              colour(map.pixel(e.x, e.y)) + " as the point of the place on line " +
@@ -187,7 +165,14 @@ void checkClickAreas(Report& report, int firstLine, const MapSection& m, const t
                              ": the game cannot tell the two places apart, so one of them can never be answered");
             continue;
         }
-        markArea(area, map, e.x, e.y, static_cast<int>(i));
+        filled.floodFill(e.x, e.y, map.pixel(e.x, e.y), kClickFill);
+        for (std::size_t j = i + 1; j < m.entries.size(); ++j) {
+            const MapEntry& later = m.entries[j];
+            if (owner[j] < 0 && isPlace(later) && onPicture(later, map) && map.pixel(later.x, later.y) != kClickFill &&
+                filled.pixel(later.x, later.y) == kClickFill) {
+                owner[j] = static_cast<int>(i);
+            }
+        }
     }
 }
 

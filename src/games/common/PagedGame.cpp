@@ -15,6 +15,29 @@
 
 namespace kvo {
 
+TRowCover::TRowCover(tk::Control* parent) : tk::Panel(parent), Poz(this) {
+    Place(*this, layout::game::zakryti);
+    cursor = tk::CursorArrow;
+    Poz.setBounds(0, 0, layout::game::zakryti.width, layout::game::zakryti.height);
+    Poz.stretch = true;
+    Poz.cursor = tk::CursorArrow;
+}
+
+void TRowCover::takeColour(const tk::Bitmap& background) {
+    color = background.pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
+}
+
+void TRowCover::Load(const std::string& mediaRoot, const tk::Bitmap& background) {
+    takeColour(background);
+    Poz.loadPicture(mediaRoot + "bmp\\bck_blue.bmp");
+}
+
+void TRowCover::Cover(const tk::Bitmap& background) {
+    takeColour(background);
+    show();
+    bringToFront();
+}
+
 TPagedGame::TPagedGame(tk::Application& app, GameState& state, const PagedGameLinks& links, GameKind kind,
                        std::string caption, const std::array<layout::Box, kRows>& marks)
     : tk::Form(app, std::move(caption)), Pozadi(this), Titul(this), ibKont(this), ibNove(this), ibTab(this),

@@ -25,6 +25,22 @@ class TwndHelp;
 class TwndHint;
 class TwndTabulka;
 
+/// The cover of rows 6 to 10 on a page of five rows: a panel in the background's colour beside it with its
+/// picture stretched over it. It takes the presses of the rows it hides.
+class TRowCover : public tk::Panel {
+public:
+    explicit TRowCover(tk::Control* parent);
+    /// Loads the cover's picture and takes its colour from `background` (throws tk::FileOpenError).
+    void Load(const std::string& mediaRoot, const tk::Bitmap& background);
+    /// Shows the cover over the rows, in the colour of `background` beside it.
+    void Cover(const tk::Bitmap& background);
+
+    tk::Image Poz;
+
+private:
+    void takeColour(const tk::Bitmap& background);
+};
+
 /// The screens a paged game reaches.
 struct PagedGameLinks {
     TwndHelp& help;

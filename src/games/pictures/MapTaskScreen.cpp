@@ -1,6 +1,5 @@
 #include "games/pictures/MapTaskScreen.h"
 
-#include "base/Files.h"
 #include "games/pictures/UObrazekLayout.h"
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
@@ -47,12 +46,7 @@ void TMapTaskScreen::FormCreate() {
 }
 
 tk::Bitmap TMapTaskScreen::LoadMap(const std::string& name) const {
-    const std::string folder = state_.MediaRoot + "bmp\\mapy\\";
-    const auto path = tk::resolveUnder(folder, name);
-    if (!path) {
-        throw tk::FileOpenError(folder + name);
-    }
-    return tk::Bitmap::load(*path);
+    return tk::Bitmap::loadUnder(state_.MediaRoot + "bmp\\mapy\\", name);
 }
 
 void TMapTaskScreen::Reset(const obr::TOtazka& task) {

@@ -1,6 +1,5 @@
 #include "games/pictures/UFoto.h"
 
-#include "base/Files.h"
 #include "games/pictures/UFotoLayout.h"
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
@@ -90,12 +89,7 @@ void TwndFoto::PrepareTask(int row) {
     }
     setActive(true);
     // A photo's name comes from the content: it must name a file below the photo folder.
-    const std::string folder = state_.MediaRoot + "bmp\\foto\\";
-    const auto path = tk::resolveUnder(folder, t.PhotoName);
-    if (!path) {
-        throw tk::FileOpenError(folder + t.PhotoName);
-    }
-    Foto.setPicture(tk::Bitmap::load(*path));
+    Foto.setPicture(tk::Bitmap::loadUnder(state_.MediaRoot + "bmp\\foto\\", t.PhotoName));
     Pokr.Retract();
     Answered = false;
 }

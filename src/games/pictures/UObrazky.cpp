@@ -16,7 +16,7 @@ const tk::Font kRowFont{-16, tk::kBlack, false};
 } // namespace
 
 TwndObrazky::TwndObrazky(tk::Application& app, GameState& state, const PagedGameLinks& links)
-    : TPagedGame(app, state, links, GameKind::Pictures, "Obrázkové úlohy", L::Marks()), zakryti(this), Poz(&zakryti) {
+    : TPagedGame(app, state, links, GameKind::Pictures, "Obrázkové úlohy", L::Marks()), zakryti(this) {
     for (int i = 1; i <= kRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         auto label = std::make_unique<tk::Label>(this);
@@ -36,11 +36,6 @@ TwndObrazky::TwndObrazky(tk::Application& app, GameState& state, const PagedGame
         opened->onClick = [this](tk::Control& c) { MapaClick(c.tag); };
         Odp[at] = std::move(opened);
     }
-    Place(zakryti, L::zakryti);
-    zakryti.cursor = tk::CursorArrow;
-    Poz.setBounds(0, 0, L::zakryti.width, L::zakryti.height);
-    Poz.stretch = true;
-    Poz.cursor = tk::CursorArrow;
 }
 
 void TwndObrazky::FormCreate() {
@@ -48,8 +43,7 @@ void TwndObrazky::FormCreate() {
     Pozadi.loadPicture(m + "BMP\\4bck.bmp");
     MarkChosen = tk::Bitmap::load(m + "bmp\\4_yes.bmp");
     LoadSharedPictures();
-    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
-    Poz.loadPicture(m + "bmp\\bck_blue.bmp");
+    zakryti.Load(m, Pozadi.picture());
     zakryti.show();
     Checked = false;
 }
@@ -105,9 +99,7 @@ void TwndObrazky::LayOutPage() {
     if (PageSize == kRows) {
         return; // a page of 10 never follows a page of 5
     }
-    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
-    zakryti.show();
-    zakryti.bringToFront();
+    zakryti.Cover(Pozadi.picture());
 }
 
 bool TwndObrazky::DrawPage() {

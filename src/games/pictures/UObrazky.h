@@ -2,10 +2,10 @@
 // kind; the check marks the page, and a wrong row's mark opens the task's solution.
 #pragma once
 
+#include "games/common/PagedGame.h"
 #include "rules/PictureTaskStore.h"
 #include "toolkit/Control.h"
 #include "ui/ExtImage.h"
-#include "games/common/PagedGame.h"
 
 #include <array>
 #include <map>
@@ -43,8 +43,7 @@ public:
 
     std::array<std::unique_ptr<tk::Label>, kRows> lbOt;
     std::array<std::unique_ptr<TExtImage>, kRows> Odp;
-    tk::Panel zakryti;
-    tk::Image Poz;
+    TRowCover zakryti;
     tk::Bitmap MarkChosen;
     obr::TaskStore Store;
     int CurrentRow = 0;

@@ -25,6 +25,5 @@ constexpr Box Vyhodn(int i) {
 constexpr std::array<Box, 10> Marks() {
     return game::Column(Vyhodn(1), kRowPitch);
 }
-inline constexpr Box zakryti = game::zakryti;
 
 } // namespace kvo::layout::obrazky

@@ -16,7 +16,7 @@ const tk::Font kStatementFont{-16, tk::kBlack, false};
 } // namespace
 
 TwndSpravne::TwndSpravne(tk::Application& app, GameState& state, const PagedGameLinks& links)
-    : TPagedGame(app, state, links, GameKind::TrueFalse, "Správnosť", L::Marks()), zakryti(this), Poz(&zakryti) {
+    : TPagedGame(app, state, links, GameKind::TrueFalse, "Správnosť", L::Marks()), zakryti(this) {
     for (int i = 1; i <= kRows; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         auto label = std::make_unique<tk::Label>(this);
@@ -35,13 +35,7 @@ TwndSpravne::TwndSpravne(tk::Application& app, GameState& state, const PagedGame
         Odp[at] = std::move(button);
         Answers[at] = AnswerState::Unanswered;
     }
-    // The cover lies above rows 6 to 10 and takes their presses while it is shown.
-    Place(zakryti, L::zakryti);
-    zakryti.cursor = tk::CursorArrow;
     zakryti.hide();
-    Poz.setBounds(0, 0, L::zakryti.width, L::zakryti.height);
-    Poz.stretch = true;
-    Poz.cursor = tk::CursorArrow;
 }
 
 void TwndSpravne::FormCreate() {
@@ -52,8 +46,7 @@ void TwndSpravne::FormCreate() {
     YesPicture = tk::Bitmap::load(m + "bmp\\3bck_yes.bmp");
     NoPicture = tk::Bitmap::load(m + "bmp\\3bck_no.bmp");
     LoadSharedPictures();
-    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
-    Poz.loadPicture(m + "bmp\\bck_blue.bmp");
+    zakryti.Load(m, Pozadi.picture());
     // An unanswered button shows no picture: its look is drawn into the background under it.
     const tk::Bitmap unanswered = tk::Bitmap::load(m + "bmp\\3bck_q.bmp");
     for (int i = 1; i <= kRows; ++i) {
@@ -94,10 +87,7 @@ void TwndSpravne::LayOutPage() {
         zakryti.hide();
         return;
     }
-    // The cover takes the colour beside it, so that it blends into the screen.
-    zakryti.color = Pozadi.picture().pixelOr(layout::game::kCoverColourX, layout::game::kCoverColourY, color);
-    zakryti.show();
-    zakryti.bringToFront();
+    zakryti.Cover(Pozadi.picture());
 }
 
 std::optional<std::vector<std::string>> TwndSpravne::Section() const {

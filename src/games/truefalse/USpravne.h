@@ -2,10 +2,10 @@
 // first press and toggles at every further one; the check marks every row.
 #pragma once
 
+#include "games/common/PagedGame.h"
 #include "rules/SprRules.h"
 #include "toolkit/Control.h"
 #include "ui/ExtImage.h"
-#include "games/common/PagedGame.h"
 
 #include <array>
 #include <memory>
@@ -25,8 +25,7 @@ public:
     std::array<std::unique_ptr<TExtImage>, kRows> Odp;
     std::array<AnswerState, kRows> Answers{};
     std::vector<TTvrdenie> Statements; ///< statement k of the page on row k
-    tk::Panel zakryti;
-    tk::Image Poz;
+    TRowCover zakryti;
     tk::Bitmap YesPicture, NoPicture;
 
 protected:
