@@ -10,12 +10,13 @@
 #include "games/pictures/UObrazky.h"
 #include "games/pictures/UPlocha.h"
 #include "games/test/UTest.h"
-#include "games/truefalse/USpravne.h"
 #include "games/test/UTestSum.h"
 #include "games/test/UTestSum2.h"
+#include "games/truefalse/USpravne.h"
 #include "results/UTabulka.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
+#include "toolkit/ExitTrace.h"
 #include "toolkit/Form.h"
 #include "ui/Messages.h"
 #include "ui/UHelp.h"
@@ -300,12 +301,15 @@ void Program::Shutdown() {
             screens.wndTabulka->SaveTopicTable();
         }
         SaveResultsStore(state);
+        tk::exitStep("results store written");
     }
     app.setMainForm(nullptr);
     screens.DestroyAll();
+    tk::exitStep("screens released");
     if (changer_) {
         changer_->RestoreDesktopMode();
         changer_.reset();
+        tk::exitStep("desktop mode restored");
     }
 }
 

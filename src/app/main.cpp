@@ -1,7 +1,10 @@
 // The entry point of `kvorana`.
 #include "app/kvo_obk.h"
 #include "core/GameState.h"
+#include "toolkit/ExitTrace.h"
 #include "toolkit/sdl/SdlBackend.h"
+
+#include <cstdlib>
 
 #include <cstdio>
 
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     if (!kvo::AcquireSingleInstanceLock()) {
         return 0;
     }
+    std::atexit([] { tk::exitStep("process ends"); });
     tk::SdlBackend::Options display;
     display.title = kvo::kAppTitle;
     switch (options.display) {
@@ -53,5 +57,6 @@ int main(int argc, char** argv) {
         }
         program.Shutdown();
     }
+    tk::exitStep("program object released");
     return status;
 }

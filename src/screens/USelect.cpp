@@ -4,6 +4,7 @@
 #include "screens/USelectLayout.h"
 #include "screens/USetup.h"
 #include "toolkit/Application.h"
+#include "toolkit/ExitTrace.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
 #include "ui/UHelp.h"
@@ -130,8 +131,13 @@ void TwndSelect::ibKonecClick() {
 }
 
 bool TwndSelect::FormCloseQuery() {
-    return application().messageBox(tk::W("Chcete naozaj ukončiť aplikáciu?"), kAppTitle, tk::MessageIcon::Question,
-                                    tk::MessageButtons::YesNo) == tk::MessageResult::Yes;
+    const bool quit =
+        application().messageBox(tk::W("Chcete naozaj ukončiť aplikáciu?"), kAppTitle, tk::MessageIcon::Question,
+                                 tk::MessageButtons::YesNo) == tk::MessageResult::Yes;
+    if (quit) {
+        tk::exitStep("quit answered");
+    }
+    return quit;
 }
 
 void TwndSelect::imgZahlaviClick() {

@@ -86,6 +86,12 @@ TwndSetup::TwndSetup(tk::Application& app, GameState& state, TwndHelp& help, con
     edJmeno.color = tk::kWhite;
     edJmeno.onChange = [this](tk::Edit&) { edJmenoChange(); };
     setFocus(&edJmeno);
+    // Enter after typing the name is continue, once continue is there.
+    onKeyPress = [this](tk::Form&, char c) {
+        if (c == '\r' && Pokr.Out() && Pokr.enabled()) {
+            Pokr.click();
+        }
+    };
 }
 
 void TwndSetup::FormCreate() {
@@ -142,7 +148,8 @@ void TwndSetup::ResetSetup() {
     Pokr.Retract();
     Tisk.Retract();
     KindChosen = false;
-    imgPriklady.setPicture(imglstPriklady.image(0));
+    // No arrow until a count is chosen: an arrow at 5 would look like a choice, and continue would stay grey.
+    imgPriklady.clearPicture();
     showCountPictures();
     // All four kinds are offered from the start; the test's button too (left empty, it could not be seen).
     showKindPictures();

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
+#include "toolkit/ExitTrace.h"
 #include "toolkit/Form.h"
 #include "toolkit/Timer.h"
 
@@ -133,6 +134,7 @@ void Application::run() {
     while (!terminated_) {
         turn(std::nullopt);
     }
+    exitStep("message loop ended");
 }
 
 void Application::terminate() {
@@ -238,13 +240,19 @@ void Application::dispatch(const Event& e) {
         }
         break;
     case T::KeyDown:
-    case T::TextInput:
+    case T::TextInput: {
+        // A key press that carries its character (typed text is off) counts as typed text.
+        Event typed = e;
+        if (e.type == T::KeyDown && !e.text.empty()) {
+            typed.type = T::TextInput;
+        }
         if (box_) {
-            dispatchBox(e);
+            dispatchBox(typed);
         } else {
-            dispatchKey(e);
+            dispatchKey(typed);
         }
         break;
+    }
     case T::CloseRequest:
         if (main_ && !box_) {
             Form* m = main_;

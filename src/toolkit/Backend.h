@@ -11,14 +11,15 @@
 
 namespace tk {
 
-enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab, Other };
+enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab, SelectAll, Other };
 
 struct Event {
     enum class Type {
         MouseMove,
         MouseDown,
         MouseUp,
-        KeyDown,      ///< a key; `key` tells which
+        KeyDown,      ///< a key; `key` tells which. A key that makes a character while typed text is off
+                      ///< carries the character in `text` (with it on, the character follows as TextInput)
         TextInput,    ///< typed text, UTF-8 in `text`
         CloseRequest, ///< the window's close button or the platform's close key
         Quit,         ///< the program is asked to end at once (a signal)
@@ -69,7 +70,7 @@ public:
     /// Shows the composed 640x480 frame.
     virtual void present(const Bitmap& frame) = 0;
     virtual void setCursor(const CursorShape& shape) = 0;
-    /// Starts or stops the delivery of typed text (an edit field has the focus).
+    /// Starts or stops the delivery of typed text (an edit field has the focus). Key presses arrive either way.
     virtual void setTextInput(bool on) = 0;
     /// Plays a wave file asynchronously on the one sound channel, stopping the sound playing there.
     /// Nothing means the default sound (the file was missing or unreadable). Silence without a sound device.

@@ -284,7 +284,12 @@ int Label::textWidth() const {
 
 void Label::fitToText() {
     const auto lines = splitLineBreaks(caption_);
-    setSize(textWidth(), lineHeight(font) * static_cast<int>(lines.size()));
+    setSize(textWidth(), (static_cast<int>(lines.size()) - 1) * lineHeight(font) + letterExtent(font).height());
+}
+
+int Label::textBlockHeight() const {
+    const int n = std::max<int>(1, static_cast<int>(layoutLines().size()));
+    return (n - 1) * lineHeight(font) + letterExtent(font).height();
 }
 
 void Label::paintSelf(Bitmap& frame, Point origin, Rect clip) {
@@ -295,17 +300,41 @@ void Label::paintSelf(Bitmap& frame, Point origin, Rect clip) {
     if (caption_.empty()) {
         return;
     }
-    canvas.font = font;
     const auto lines = layoutLines();
-    const int lh = lineHeight(font);
-    int y = origin.y;
-    if (centerVertically) {
-        y += (height() - lh * static_cast<int>(lines.size())) / 2;
+    Font f = font;
+    InkExtent letters = letterExtent(f);
+    int first = 0; // the first line's baseline, from the label's top
+    if (lines.size() == 1) {
+        // One line keeps every glyph inside the label. It sits where the letters of the alphabet are centred
+        // (or at the top), moves when its own glyphs reach further, and is drawn smaller only when they cannot
+        // fit at its size.
+        InkExtent own = inkExtent(f, lines.front());
+        auto reach = [&] {
+            return InkExtent{std::max(letters.ascent, own.ascent), std::max(letters.descent, own.descent)};
+        };
+        while (reach().height() > height() && f.pixelSize() > 6) {
+            f.height = -(f.pixelSize() - 1);
+            letters = letterExtent(f);
+            own = inkExtent(f, lines.front());
+        }
+        first = (centerVertically ? (height() - letters.height()) / 2 : 0) + letters.ascent;
+        if (first + own.descent > height()) {
+            first = height() - own.descent;
+        }
+        if (first - own.ascent < 0) {
+            first = own.ascent;
+        }
+    } else {
+        const int block = (static_cast<int>(lines.size()) - 1) * lineHeight(f) + letters.height();
+        first = (centerVertically ? (height() - block) / 2 : 0) + letters.ascent;
     }
+    canvas.font = f;
+    const int lh = lineHeight(f);
+    int y = origin.y + first - baselineOffset(f);
     for (const auto& line : lines) {
         int x = origin.x;
         if (alignment != Align::Left) {
-            const int w = tk::textWidth(font, line);
+            const int w = tk::textWidth(f, line);
             x += alignment == Align::Center ? (width() - w) / 2 : width() - w;
         }
         canvas.textOut(x, y, line, clip);
@@ -399,7 +428,12 @@ void Panel::paintSelf(Bitmap& frame, Point origin, Rect clip) {
 
 // ---------------------------------------------------------------- Edit
 
+namespace {
+constexpr Color kSelection = rgb(173, 214, 255); // a light blue behind selected text, dark text stays readable
+} // namespace
+
 void Edit::setText(std::string text) {
+    allSelected_ = false;
     if (text == text_) {
         return;
     }
@@ -440,13 +474,37 @@ void Edit::typeText(std::string_view utf8) {
     if (add.empty()) {
         return;
     }
+    if (allSelected_) {
+        allSelected_ = false;
+        text_.clear();
+        caret_ = 0;
+    }
     text_.insert(caret_, add);
     caret_ += add.size();
     changed();
 }
 
 void Edit::pressKey(int keyValue) {
-    switch (static_cast<Key>(keyValue)) {
+    const Key k = static_cast<Key>(keyValue);
+    if (k == Key::SelectAll) {
+        allSelected_ = !text_.empty();
+        caret_ = text_.size();
+        invalidate();
+        return;
+    }
+    const bool editing =
+        k == Key::Backspace || k == Key::Delete || k == Key::Left || k == Key::Right || k == Key::Home || k == Key::End;
+    if (allSelected_ && editing) {
+        allSelected_ = false;
+        invalidate();
+        if ((k == Key::Backspace || k == Key::Delete) && !text_.empty()) {
+            text_.clear();
+            caret_ = 0;
+            changed();
+            return;
+        }
+    }
+    switch (k) {
     case Key::Backspace:
         if (caret_ > 0) {
             text_.erase(caret_ - 1, 1);
@@ -489,6 +547,7 @@ void Edit::mouseDown(MouseButton b, Point local) {
     if (Form* f = form()) {
         f->setFocus(this);
     }
+    allSelected_ = false;
     // Put the caret at the character boundary nearest to the click.
     std::size_t best = 0;
     int bestDist = 1 << 30;
@@ -516,12 +575,17 @@ void Edit::paintSelf(Bitmap& frame, Point origin, Rect clip) {
     } else if (caretX - scroll_ < 0) {
         scroll_ = caretX;
     }
-    const int lh = lineHeight(font);
-    const int y = origin.y + (height() - lh) / 2;
-    canvas.textOut(origin.x + 2 - scroll_, y, text_, clip);
+    // The letters are centred in the field by their own reach, so that descenders stay inside it.
+    const InkExtent letters = letterExtent(font);
+    const int top = origin.y + (height() - letters.height()) / 2;
+    if (allSelected_ && focused()) {
+        const int w = tk::textWidth(font, text_);
+        canvas.fillRect(Rect{origin.x + 2 - scroll_, top, w, letters.height()}.intersected(clip), kSelection);
+    }
+    canvas.textOut(origin.x + 2 - scroll_, top + letters.ascent - baselineOffset(font), text_, clip);
     if (focused()) {
         const int x = origin.x + 2 + caretX - scroll_;
-        canvas.fillRect(Rect{x, y + 1, 1, lh - 2}.intersected(clip), font.color);
+        canvas.fillRect(Rect{x, top, 1, letters.height()}.intersected(clip), font.color);
     }
 }
 

@@ -146,6 +146,9 @@ public:
     int textWidth() const;
     /// Sizes the label to its text (one line per line of the caption).
     void fitToText();
+    /// The height its laid-out lines take: the line height between lines, the letters' reach (letterExtent)
+    /// above the first baseline and below the last.
+    int textBlockHeight() const;
     /// The lines as drawn (after word wrapping).
     std::vector<std::string> layoutLines() const;
 
@@ -190,6 +193,8 @@ public:
     /// Sets the text; fires onChange when it differs.
     void setText(std::string text);
     std::size_t caret() const { return caret_; }
+    /// The whole text is selected (Ctrl+A): typing replaces it, Backspace and Delete remove it.
+    bool allSelected() const { return allSelected_; }
     Font font;
     Color color = kWhite;
     std::function<void(Edit&)> onChange;
@@ -208,6 +213,7 @@ private:
     std::string text_;
     std::size_t caret_ = 0;
     int scroll_ = 0;
+    bool allSelected_ = false;
 };
 
 } // namespace tk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/Font.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,11 @@ public:
     virtual int textWidth(std::string_view text, int pixels, bool bold = false) = 0;
     /// Height of a line (ascent + descent) at that size.
     virtual int lineHeight(int pixels, bool bold = false) = 0;
+    /// Distance from the top of a rendered line to its baseline (the font's own ascent, which is more than any
+    /// letter needs).
+    virtual int baseline(int pixels, bool bold = false) = 0;
+    /// How far the glyphs of one line of text reach above and below the baseline.
+    virtual InkExtent inkExtent(std::string_view text, int pixels, bool bold = false) = 0;
     /// Renders one line into an 8-bit coverage mask (row-major, width = textWidth).
     virtual std::vector<std::uint8_t> render(std::string_view text, int pixels, bool bold, int& width, int& height) = 0;
 };

@@ -1,8 +1,10 @@
 #include "toolkit/Font.h"
 
+#include "base/Encoding.h"
 #include "toolkit/Decode.h"
 
 #include <cmath>
+#include <map>
 
 namespace tk {
 
@@ -42,6 +44,27 @@ int textWidth(const Font& font, std::string_view text) {
 
 int lineHeight(const Font& font) {
     return FontEngine::instance().lineHeight(font.pixelSize(), font.bold);
+}
+
+InkExtent letterExtent(const Font& font) {
+    // Measured once per size: the whole Slovak alphabet's capitals with their accents, and the letters that
+    // reach below the line.
+    static std::map<int, InkExtent> known;
+    const int key = font.pixelSize() * 2 + (font.bold ? 1 : 0);
+    auto it = known.find(key);
+    if (it == known.end()) {
+        static const std::string letters = W("ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽbdfhklgjpqy");
+        it = known.emplace(key, FontEngine::instance().inkExtent(letters, font.pixelSize(), font.bold)).first;
+    }
+    return it->second;
+}
+
+InkExtent inkExtent(const Font& font, std::string_view text) {
+    return FontEngine::instance().inkExtent(text, font.pixelSize(), font.bold);
+}
+
+int baselineOffset(const Font& font) {
+    return FontEngine::instance().baseline(font.pixelSize(), font.bold);
 }
 
 } // namespace tk

@@ -318,3 +318,41 @@ TEST_F(Setup, PrintReportsAMissingLibraryOrEntryPoint) {
     std::string got((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(got, "1| |3|4|10") << "empty name as one blank, group 3, topic 4, 10 examples";
 }
+
+TEST_F(Setup, TheDialPointsNowhereUntilACountIsChosen) {
+    // An arrow at 5 before any choice looked like a choice, while continue stayed grey.
+    EXPECT_TRUE(wndSetup->imgPriklady.picture().empty());
+    chooseCount(5);
+    EXPECT_EQ(wndSetup->imgPriklady.picture(), wndSetup->imglstPriklady.image(0));
+    click(layout::setup::ibZpet);
+    advance(200);
+    chooseTopic(1, 2);
+    EXPECT_TRUE(wndSetup->imgPriklady.picture().empty()) << "a new topic starts without a count again";
+}
+
+TEST_F(Setup, EnterInTheNameFieldIsContinueOnceContinueIsThere) {
+    type("Jana");
+    backend.key(tk::Key::Enter);
+    app().processMessages();
+    EXPECT_EQ(top(), wndSetup) << "without a count and a kind Enter does nothing";
+    chooseCount(5);
+    chooseKind(1);
+    ASSERT_TRUE(wndSetup->Pokr.Out());
+    backend.key(tk::Key::Enter);
+    app().processMessages();
+    EXPECT_EQ(top(), wndTest);
+}
+
+TEST_F(Setup, AfterTheNameFieldHelpPagesStillCloseOnAnyLetterOrTheSpaceBar) {
+    // Typed text is switched off while the help page is on top; the keys must still reach it.
+    type("Jana");
+    for (const char* key : {"x", " ", "5"}) {
+        click(layout::setup::imgZahlavi);
+        ASSERT_TRUE(wndHelp->visible());
+        ASSERT_FALSE(backend.textInput()) << "the help page has no text field";
+        type(key);
+        EXPECT_FALSE(wndHelp->visible()) << "the key '" << key << "' did not close the help page";
+    }
+    EXPECT_TRUE(backend.textInput()) << "the name field has the keys again";
+    EXPECT_EQ(wndSetup->edJmeno.text(), "Jana") << "the keys that closed the page did not reach the name field";
+}

@@ -1,6 +1,7 @@
 // Controls drawn into the frame: images with transparency and stretching, labels, shaped panels.
 #include "base/Encoding.h"
 #include "base/Geometry.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 #include "toolkit/headless/HeadlessBackend.h"
@@ -163,4 +164,129 @@ TEST(PanelControl, BringToFrontDrawsAboveSiblingsAndTakesTheClick) {
     EXPECT_EQ(h.pixel(10, 10), rgb(1, 0, 0));
     h.click(10, 10);
     EXPECT_EQ(hit, &a);
+}
+
+namespace {
+
+// The ink of a picture area on white: how much darker than white its pixels are, summed.
+long inkIn(const Bitmap& b, Rect r) {
+    long ink = 0;
+    r = r.intersected(b.rect());
+    for (int y = r.top; y < r.bottom(); ++y) {
+        for (int x = r.left; x < r.right(); ++x) {
+            ink += 255 - blue(b.pixel(x, y));
+        }
+    }
+    return ink;
+}
+
+// The ink of a text drawn whole, with nothing around it to cut it.
+long wholeInk(const Font& font, const std::string& text) {
+    Bitmap b(640, 120, kWhite);
+    Canvas c(b);
+    c.font = font;
+    c.textOut(10, 40, text);
+    return inkIn(b, b.rect());
+}
+
+} // namespace
+
+TEST(LabelControl, OneLineKeepsItsWholeGlyphsInsideItsLabel) {
+    // The rows of the screens are 20 pixels high and their text has a character height of 16: the tails of
+    // g, j, p, y and the accents of capitals must all be inside the row, whether the text is centred or not.
+    const char* texts[] = {"gjpyĽŠ", "Portugalska", "Pyreneje", "typické fjordy", "ŤAJGA Ľubietová"};
+    for (const bool centred : {true, false}) {
+        for (const char* utf8 : texts) {
+            const std::string text = W(utf8);
+            Harness h;
+            Form f(h.app, "F");
+            f.color = kWhite;
+            Label l(&f);
+            l.setBounds(40, 200, 560, 20);
+            l.centerVertically = centred;
+            l.setCaption(text);
+            f.showForm();
+            h.app.repaintNow();
+            const Bitmap& frame = h.backend.frame();
+            const long whole = wholeInk(l.font, text);
+            EXPECT_EQ(inkIn(frame, Rect{40, 200, 560, 20}), whole)
+                << utf8 << (centred ? " centred" : " at the top") << ": glyph pixels are cut at the label's edges";
+            EXPECT_EQ(inkIn(frame, frame.rect()), whole) << utf8 << ": nothing is drawn outside the label";
+        }
+    }
+}
+
+TEST(LabelControl, AOneLineTextTooTallForItsLabelIsDrawnSmallerNotCut) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kWhite;
+    Label l(&f);
+    l.setBounds(40, 200, 560, 14);
+    l.centerVertically = true;
+    const std::string text = W("gjpyĽŠ");
+    l.setCaption(text);
+    f.showForm();
+    h.app.repaintNow();
+    const long drawn = inkIn(h.backend.frame(), Rect{40, 200, 560, 14});
+    ASSERT_GT(drawn, 0);
+    bool whole = false;
+    for (int px = 15; px >= 6 && !whole; --px) {
+        whole = wholeInk(Font{-px, kBlack, false}, text) == drawn;
+    }
+    EXPECT_TRUE(whole) << "the text is drawn whole at a smaller size";
+}
+
+TEST(LabelControl, TheTextKeepsItsSizeWhereItFits) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kWhite;
+    Label l(&f);
+    l.setBounds(40, 200, 560, 20);
+    l.setCaption(W("Bratislava"));
+    f.showForm();
+    h.app.repaintNow();
+    EXPECT_EQ(inkIn(h.backend.frame(), h.backend.frame().rect()), wholeInk(Font{}, W("Bratislava")));
+    EXPECT_LE(letterExtent(Font{}).height(), 20) << "16-pixel letters fit the screens' 20-pixel rows";
+}
+
+TEST(EditControl, TypedTextKeepsItsDescendersInsideTheField) {
+    Harness h;
+    Form f(h.app, "F");
+    f.color = kWhite;
+    Edit e(&f);
+    e.setBounds(100, 100, 300, 20);
+    e.setText(W("Ľudmila Šípová gjpy"));
+    f.showForm();
+    h.app.repaintNow();
+    EXPECT_EQ(inkIn(h.backend.frame(), Rect{100, 100, 300, 20}), wholeInk(e.font, e.text()));
+}
+
+TEST(EditControl, SelectAllThenTypingOrDeletingReplacesTheWholeText) {
+    Harness h;
+    Form f(h.app, "F");
+    Edit e(&f);
+    e.setBounds(100, 100, 300, 20);
+    f.showForm();
+    int changes = 0;
+    e.onChange = [&](Edit&) { ++changes; };
+    h.click(150, 110);
+    h.type("Jana");
+    h.key(Key::Home);
+    EXPECT_EQ(e.caret(), 0u);
+    h.key(Key::End);
+    EXPECT_EQ(e.caret(), 4u);
+    h.key(Key::SelectAll);
+    EXPECT_TRUE(e.allSelected());
+    h.type("Eva");
+    EXPECT_EQ(e.text(), "Eva");
+    EXPECT_FALSE(e.allSelected());
+    h.key(Key::SelectAll);
+    h.key(Key::Backspace);
+    EXPECT_EQ(e.text(), "");
+    h.type("Ola");
+    h.key(Key::SelectAll);
+    h.key(Key::End); // a move ends the selection: Delete at the end then removes nothing
+    h.key(Key::Delete);
+    EXPECT_EQ(e.text(), "Ola");
+    EXPECT_EQ(changes, 4 + 3 + 1 + 3);
 }

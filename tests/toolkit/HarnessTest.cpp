@@ -290,3 +290,39 @@ TEST(Harness, SoundsAreRecordedAndMissingFilesFallBackToTheDefault) {
     ASSERT_EQ(h.backend.sounds().size(), 1u);
     EXPECT_FALSE(h.backend.sounds()[0].path.has_value());
 }
+
+TEST(Harness, EveryKeyPressReachesTheFormWhetherTypedTextIsOnOrOff) {
+    // A real keyboard sends a key's character as typed text only while a text field has the focus; without
+    // one the key press itself must carry it, or a "press any key" page stops hearing letters.
+    Harness h;
+    Screen s(h.app);
+    std::string pressed;
+    s.form.onKeyPress = [&](Form&, char c) { pressed += c; };
+    h.click(350, 210); // the field takes the focus: typed text goes on
+    ASSERT_TRUE(h.backend.textInput());
+    h.type("ab");
+    EXPECT_EQ(s.edit.text(), "ab");
+    EXPECT_EQ(pressed, "ab") << "each key once, not once for the press and again for the text";
+    Form other(h.app, "No field");
+    other.showForm();
+    std::string otherPressed;
+    other.onKeyPress = [&](Form&, char c) { otherPressed += c; };
+    h.app.processMessages();
+    ASSERT_FALSE(h.backend.textInput()) << "the screen on top has no text field";
+    h.type("x č");
+    EXPECT_EQ(otherPressed, W("x č"));
+    EXPECT_EQ(s.edit.text(), "ab") << "the field below gets nothing";
+}
+
+TEST(Harness, AQuestionIsAnsweredByItsLettersWithTypedTextOff) {
+    Harness h;
+    Form f(h.app, "F");
+    f.showForm();
+    h.app.processMessages();
+    for (const auto& [letter, answer] : {std::pair{"a", MessageResult::Yes}, std::pair{"n", MessageResult::No}}) {
+        h.backend.typeText(letter);
+        EXPECT_EQ(h.app.messageBox("?", "Kvorana Orbenik", MessageIcon::Question, MessageButtons::YesNo), answer)
+            << letter;
+        EXPECT_FALSE(h.backend.textInput());
+    }
+}

@@ -37,6 +37,8 @@ void paintSetupBase(Canvas& c) {
     c.plate(kNameField, 6, kWhite, kPanel.darker(0.3), 1.5);
 }
 
+void drawDialFace(Canvas& c, int index);
+
 void drawSetupBackground(Canvas& c, int topic) {
     paintSetupBase(c);
     const int group = topicGroup(topic);
@@ -94,7 +96,12 @@ void drawSetupBackground(Canvas& c, int topic) {
     foot.color = kSoftWhite;
     foot.wrap = false;
     foot.minPx = 10;
-    c.text({126, kFooterTop, 394, 480 - kFooterTop}, "Keď je všetko vybrané, objaví sa tlačidlo Pokračuj.", foot);
+    c.text({126, kFooterTop, 394, 480 - kFooterTop}, "Keď je všetko vybrané, hru začneš tlačidlom Pokračuj.", foot);
+    // The dial before a count is chosen: the screen shows no arrow picture until then.
+    c.save();
+    cairo_translate(c.cr(), kDialX, kDialY);
+    drawDialFace(c, -1);
+    c.restore();
 }
 
 // A count button, 43x29, on the count panel.
@@ -125,9 +132,9 @@ Point countCentre(int index) {
     return centres[index];
 }
 
-// The dial, 95x100: a ring with four ticks and an arrow from its hub towards the chosen count.
-void drawDial(Canvas& c, int index) {
-    paintBackdropAt(c, paintSetupBase, kDialX, kDialY);
+// The dial's face, 95x100 from the current origin: a ring with four ticks, and when a count is chosen (index 0
+// to 3) an arrow from its hub towards it. Without a count the ring stays empty, so that no count looks chosen.
+void drawDialFace(Canvas& c, int index) {
     cairo_t* cr = c.cr();
     const double hx = 47.5;
     const double hy = 50;
@@ -150,6 +157,10 @@ void drawDial(Canvas& c, int index) {
         cairo_line_to(cr, hx + ux * 45, hy + uy * 45);
         cairo_stroke(cr);
     }
+    if (index < 0) {
+        c.disc(hx, hy, 5, kPanelEdge, kPanel.darker(0.25), 1.5);
+        return;
+    }
     const Point p = countCentre(index);
     const double dx = p.x - (kDialX + hx);
     const double dy = p.y - (kDialY + hy);
@@ -169,6 +180,12 @@ void drawDial(Canvas& c, int index) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     c.disc(hx, hy, 7, kWhite, kChosen.darker(0.4), 1.5);
+}
+
+// The dial's picture for a chosen count, 95x100.
+void drawDial(Canvas& c, int index) {
+    paintBackdropAt(c, paintSetupBase, kDialX, kDialY);
+    drawDialFace(c, index);
 }
 
 // A game kind, 152 wide: 72 high for kinds 1 and 2, 70 for 3 and 4 (their image list's size).

@@ -128,8 +128,7 @@ void TwndTest::showQuestion(const TZaznam& q, bool fit) {
     // The question wraps within its area; a question too long for it gets smaller letters.
     lbOtazka.font = kTextFont;
     lbOtazka.setCaption(q.Question);
-    while (static_cast<int>(lbOtazka.layoutLines().size()) * tk::lineHeight(lbOtazka.font) > lbOtazka.height() &&
-           -lbOtazka.font.height > kSmallestFontPixels) {
+    while (lbOtazka.textBlockHeight() > lbOtazka.height() && -lbOtazka.font.height > kSmallestFontPixels) {
         lbOtazka.font.height += 1;
     }
     for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "toolkit/Decode.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -41,6 +42,28 @@ public:
     }
 
     int lineHeight(int pixels, bool bold) override { return TTF_FontHeight(font(pixels, bold)); }
+
+    int baseline(int pixels, bool bold) override { return TTF_FontAscent(font(pixels, bold)); }
+
+    InkExtent inkExtent(std::string_view text, int pixels, bool bold) override {
+        TTF_Font* f = font(pixels, bold);
+        InkExtent e;
+        const std::string utf8 = cp1250ToUtf8(text);
+        std::size_t pos = 0;
+        while (pos < utf8.size()) {
+            const char32_t cp = decodeUtf8(utf8, pos);
+            int minX = 0;
+            int maxX = 0;
+            int minY = 0;
+            int maxY = 0;
+            int advance = 0;
+            if (cp > ' ' && TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance) == 0) {
+                e.ascent = std::max(e.ascent, maxY);
+                e.descent = std::max(e.descent, -minY);
+            }
+        }
+        return e;
+    }
 
     std::vector<std::uint8_t> render(std::string_view text, int pixels, bool bold, int& width, int& height) override {
         width = height = 0;

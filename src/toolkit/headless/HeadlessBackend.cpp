@@ -8,9 +8,17 @@ std::optional<Event> HeadlessBackend::pollEvent() {
     if (queue_.empty()) {
         return std::nullopt;
     }
-    Event e = std::move(queue_.front());
+    Queued q = std::move(queue_.front());
     queue_.pop_front();
-    return e;
+    if (q.keyboard && textInput_) {
+        // The key press without its character, then the character as typed text.
+        Event typed;
+        typed.type = Event::Type::TextInput;
+        typed.text = std::move(q.e.text);
+        q.e.text.clear();
+        queue_.push_front(Queued{std::move(typed), false});
+    }
+    return std::move(q.e);
 }
 
 void HeadlessBackend::waitForEvent(int timeout) {
@@ -98,9 +106,10 @@ void HeadlessBackend::click(Point p, MouseButton b) {
 
 void HeadlessBackend::typeText(const std::string& utf8) {
     Event e;
-    e.type = Event::Type::TextInput;
+    e.type = Event::Type::KeyDown;
+    e.key = Key::Other;
     e.text = utf8;
-    push(e);
+    queue_.push_back(Queued{std::move(e), true});
 }
 
 void HeadlessBackend::key(Key k, bool alt) {

@@ -51,12 +51,15 @@ public:
     bool gameModeAvailable = true;
 
     // ---- script ----
-    void push(Event e) { queue_.push_back(std::move(e)); }
+    void push(Event e) { queue_.push_back(Queued{std::move(e), false}); }
     void moveTo(Point p);
     void press(Point p, MouseButton b = MouseButton::Left);
     void release(Point p, MouseButton b = MouseButton::Left);
     /// Move, press and release at one point.
     void click(Point p, MouseButton b = MouseButton::Left);
+    /// Keys pressed on the keyboard that make the text. Like a real keyboard this depends on typed text being
+    /// switched on when the keys are read: on, each key press is followed by the text as typed text; off, the
+    /// key presses carry the characters themselves.
     void typeText(const std::string& utf8);
     void key(Key k, bool alt = false);
     /// The next message box is answered with `r` without waiting for input.
@@ -89,7 +92,11 @@ public:
     const std::vector<MessageBoxInfo>& nativeBoxes() const { return nativeBoxes_; }
 
 private:
-    std::deque<Event> queue_;
+    struct Queued {
+        Event e;
+        bool keyboard = false; ///< text typed on the keyboard, delivered as the typed-text switch says
+    };
+    std::deque<Queued> queue_;
     std::deque<std::function<void()>> idle_;
     struct Scheduled {
         Millis at;

@@ -1,6 +1,7 @@
 #include "toolkit/sdl/SdlBackend.h"
 
 #include "base/Encoding.h"
+#include "toolkit/ExitTrace.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -69,6 +70,7 @@ SdlBackend::~SdlBackend() {
             Mix_FreeChunk(d_->defaultChunk);
         }
         Mix_CloseAudio();
+        exitStep("sound device closed");
     }
     for (auto& [k, c] : d_->imageCursors) {
         SDL_FreeCursor(c);
@@ -78,9 +80,11 @@ SdlBackend::~SdlBackend() {
     }
     if (d_->window) {
         SDL_DestroyWindow(d_->window);
+        exitStep("window destroyed");
     }
     if (d_->videoUp) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+        exitStep("SDL video and audio ended");
     }
 }
 
@@ -96,6 +100,8 @@ bool SdlBackend::start(std::string& error) {
         return false;
     }
     d_->videoUp = true;
+    // SDL starts with typed text on; the toolkit switches it on when a text field has the focus.
+    SDL_StopTextInput();
     SDL_DisplayMode dm{};
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
         d_->desktop = DisplayMode{dm.w, dm.h, static_cast<int>(SDL_BITSPERPIXEL(dm.format))};
@@ -203,7 +209,30 @@ void SdlBackend::nativeMessageBox(const MessageBoxInfo& info) {
 
 namespace {
 
-Key mapKey(SDL_Keycode k) {
+Key mapKey(const SDL_Keysym& keysym) {
+    SDL_Keycode k = keysym.sym;
+    if ((keysym.mod & KMOD_NUM) == 0) {
+        // The number pad's editing keys while Num Lock is off.
+        switch (k) {
+        case SDLK_KP_7:
+            k = SDLK_HOME;
+            break;
+        case SDLK_KP_1:
+            k = SDLK_END;
+            break;
+        case SDLK_KP_4:
+            k = SDLK_LEFT;
+            break;
+        case SDLK_KP_6:
+            k = SDLK_RIGHT;
+            break;
+        case SDLK_KP_PERIOD:
+            k = SDLK_DELETE;
+            break;
+        default:
+            break;
+        }
+    }
     switch (k) {
     case SDLK_BACKSPACE:
         return Key::Backspace;
@@ -227,6 +256,24 @@ Key mapKey(SDL_Keycode k) {
     default:
         return Key::Other;
     }
+}
+
+// The character a key makes without a text field: the key's own character in the keyboard's layout (shifted
+// letters as capitals); nothing for keys without one and for shortcuts with Ctrl, Alt or the system key.
+std::string keyCharacter(const SDL_Keysym& k) {
+    std::string out;
+    if ((k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0 || (k.sym & SDLK_SCANCODE_MASK) != 0 || k.sym < 0x20 ||
+        k.sym == 0x7F) {
+        return out;
+    }
+    char32_t cp = static_cast<char32_t>(k.sym);
+    const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    const bool caps = (k.mod & KMOD_CAPS) != 0;
+    if (shift != caps && cp < 0x80 && cp >= 'a' && cp <= 'z') {
+        cp = cp - 'a' + 'A';
+    }
+    appendUtf8(out, cp);
+    return out;
 }
 
 MouseButton mapButton(Uint8 b) {
@@ -265,10 +312,14 @@ std::optional<Event> SdlBackend::pollEvent() {
                 return e;
             }
             e.type = Event::Type::KeyDown;
-            e.key = mapKey(s.key.keysym.sym);
+            e.key = mapKey(s.key.keysym);
             e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
-            if (e.key == Key::Other) {
-                continue;
+            if (s.key.keysym.sym == SDLK_a && (s.key.keysym.mod & KMOD_CTRL) && !(s.key.keysym.mod & KMOD_ALT)) {
+                e.key = Key::SelectAll;
+            } else if (e.key == Key::Other && !SDL_IsTextInputActive()) {
+                // Without typed text the key itself tells its character, so that every key press reaches the
+                // program (a help page closes on any key). With typed text on, SDL sends the character next.
+                e.text = keyCharacter(s.key.keysym);
             }
             return e;
         case SDL_TEXTINPUT:
