@@ -83,12 +83,14 @@ ProgramOptions ParseOptions(int argc, const char* const* argv) {
 std::string UsageText() {
     return "Použitie: kvorana [VOĽBY]\n"
            "Kvorana Orbenik - geografická hra pre žiakov.\n\n"
-           "  --windowed          hra v okne 640x480 (obrazovka sa neprepína)\n"
-           "  --scale N|auto      celá obrazovka v jej vlastnom rozlíšení, obraz zväčšený N-krát\n"
+           "  --windowed              hra v okne 640x480 (obrazovka sa neprepína)\n"
+           "  --scale N|auto          celá obrazovka v jej vlastnom rozlíšení, obraz zväčšený N-krát\n"
+           "                          (auto: na celú obrazovku)\n"
            "  --config-dir PRIEČINOK  priečinok so súborom KVORANA.INI\n"
-           "  --help              tento text\n"
-           "  --version           verzia programu\n\n"
-           "Bez volieb sa hra spustí na celú obrazovku v rozlíšení 640x480.\n";
+           "  --help                  tento text\n"
+           "  --version               verzia programu\n\n"
+           "Bez volieb sa hra spustí na celú obrazovku v rozlíšení 640x480; ak sa obrazovka\n"
+           "do neho prepnúť nedá, obraz sa zväčší na celú obrazovku ako pri --scale auto.\n";
 }
 
 bool AcquireSingleInstanceLock(const std::string& folder) {
@@ -124,13 +126,9 @@ void TExceptionHandler::HandleAppError(const std::exception& error) {
 }
 
 void TScrResChanger::ApplyGameMode() {
-    const bool switched = app_.backend().switchToGameMode();
-    if (!switched && FirstSwitch) {
-        FirstSwitch = false;
-        app_.messageBox(tk::W("Grafická karta neumožňuje okamžité prepnutie rozlíšenia monitora.\n\r"
-                              "Bude zachované aktuálne rozlíšenie."),
-                        kAppTitle, tk::MessageIcon::Information);
-    }
+    // A display that cannot switch to 640x480 (most of today's, and every Wayland desktop) needs no word: the
+    // backend then enlarges the picture to fill the screen in the desktop's own mode.
+    app_.backend().switchToGameMode();
     FirstSwitch = false;
 }
 

@@ -1,10 +1,7 @@
 // The entry point of `kvorana`.
 #include "app/kvo_obk.h"
 #include "core/GameState.h"
-#include "toolkit/ExitTrace.h"
 #include "toolkit/sdl/SdlBackend.h"
-
-#include <cstdlib>
 
 #include <cstdio>
 
@@ -26,7 +23,6 @@ int main(int argc, char** argv) {
     if (!kvo::AcquireSingleInstanceLock()) {
         return 0;
     }
-    std::atexit([] { tk::exitStep("process ends"); });
     tk::SdlBackend::Options display;
     display.title = kvo::kAppTitle;
     switch (options.display) {
@@ -48,15 +44,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 0;
-    {
-        kvo::Program program(backend, options);
-        if (program.Startup()) {
-            program.Run();
-        } else {
-            status = 1;
-        }
-        program.Shutdown();
+    kvo::Program program(backend, options);
+    if (program.Startup()) {
+        program.Run();
+    } else {
+        status = 1;
     }
-    tk::exitStep("program object released");
-    return status;
+    program.Shutdown();
+    // The results are written and the display is back: the process ends without taking its screens, sound
+    // device and window apart one by one, which the system does at once.
+    backend.endProcess(status);
 }

@@ -90,7 +90,7 @@ public:
         return true;
     }
     /// Switches to the game's display mode (full screen at 640x480); false when the display cannot, and the
-    /// window then stays full screen in the desktop's mode with the picture centred on black.
+    /// window then stays full screen in the desktop's mode with the picture enlarged to fill it.
     virtual bool switchToGameMode() { return true; }
     /// The desktop's own display mode again (the window leaves full screen).
     virtual void restoreDesktopMode() {}

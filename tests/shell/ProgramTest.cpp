@@ -103,19 +103,17 @@ TEST(Program, AMissingContentFileIsReportedAndTheResultsAreNotOverwritten) {
     EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\nZiak|8|2|2\n");
 }
 
-TEST(Program, ADisplayThatCannotSwitchIsToldOnlyOnce) {
+TEST(Program, ADisplayThatCannotSwitchPlaysOnWithoutAMessage) {
+    // Most displays cannot switch to 640x480: the picture is then enlarged on the desktop's mode by the backend,
+    // and there is nothing to tell the pupil (the message used to wait for a click before the title page).
     TestInstall install;
     tk::HeadlessBackend backend;
     backend.gameModeAvailable = false;
-    backend.answerNextBox(tk::MessageResult::Ok);
     Program p(backend, optionsFor(install));
     ASSERT_TRUE(p.Startup());
-    ASSERT_EQ(backend.messageBoxes().size(), 1u);
-    EXPECT_EQ(backend.messageBoxes()[0].icon, tk::MessageIcon::Information);
-    EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Grafická karta neumožňuje okamžité prepnutie rozlíšenia "
-                                                    "monitora.\n\rBude zachované aktuálne rozlíšenie."));
-    for (auto type : {tk::Event::Type::FocusLost, tk::Event::Type::FocusGained, tk::Event::Type::FocusLost,
-                      tk::Event::Type::FocusGained}) {
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    EXPECT_TRUE(p.screens.wndHelp->visible()) << "the title page is up at once";
+    for (auto type : {tk::Event::Type::FocusLost, tk::Event::Type::FocusGained}) {
         tk::Event e;
         e.type = type;
         backend.push(e);
@@ -123,8 +121,8 @@ TEST(Program, ADisplayThatCannotSwitchIsToldOnlyOnce) {
     backend.push(quitEvent());
     p.Run();
     p.Shutdown();
-    EXPECT_EQ(backend.messageBoxes().size(), 1u);
-    EXPECT_EQ(backend.gameModeRequests(), 3);
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    EXPECT_EQ(backend.gameModeRequests(), 2);
 }
 
 TEST(Program, ActivationFollowsTheDisplayMode) {
@@ -195,6 +193,27 @@ TEST(CommandLine, Options) {
             EXPECT_EQ(o.scale, c.scale);
         }
     }
+    // The help text's descriptions stand in one column (counted in characters, not bytes).
+    std::size_t column = 0;
+    for (std::size_t at = 0, end = 0; at < UsageText().size(); at = end + 1) {
+        end = UsageText().find('\n', at);
+        const std::string line = UsageText().substr(at, end - at);
+        if (line.rfind("  ", 0) != 0) {
+            continue;
+        }
+        // An option's description follows a gap of two blanks or more; a continued line has only the indent.
+        const std::size_t first = line.find_first_not_of(' ');
+        const std::size_t gap = line[first] == '-' ? line.find_first_not_of(' ', line.find("  ", first)) : first;
+        const std::size_t chars = tk::W(line.substr(0, gap)).size();
+        if (column == 0) {
+            column = chars;
+        }
+        EXPECT_EQ(chars, column) << line;
+        if (end == std::string::npos) {
+            break;
+        }
+    }
+    EXPECT_GT(column, 0u);
     const char* withDir[] = {"kvorana", "--config-dir", "/x/etc"};
     EXPECT_EQ(ParseOptions(3, withDir).configDir, std::optional<std::string>("/x/etc"));
 }

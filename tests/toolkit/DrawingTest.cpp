@@ -5,6 +5,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Decode.h"
 #include "toolkit/ImageList.h"
+#include "toolkit/Scaling.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -437,4 +438,61 @@ TEST(Decode, JpegPhotosAndTruncatedFiles) {
     EXPECT_LT(blue(b->pixel(4, 8)), 60);
     EXPECT_GT(blue(b->pixel(28, 8)), 200);
     EXPECT_FALSE(decodeJpeg(jpeg.substr(0, jpeg.size() / 2)).has_value()) << "a truncated photo is refused";
+}
+
+TEST(Enlarging, ThePictureFillsTheScreenSharplyWhereItCan) {
+    struct Case {
+        int w, h, factor;
+        double scale;
+        Rect at;
+    };
+    const Case cases[] = {
+        {640, 480, 0, 1, {0, 0, 640, 480}},
+        {1920, 1080, 0, 2, {320, 60, 1280, 960}},   // a whole factor: letters stay sharp
+        {1366, 768, 0, 1.6, {171, 0, 1024, 768}},   // between one and two: the exact factor that fills
+        {1280, 1024, 0, 2, {0, 32, 1280, 960}},
+        {2560, 1440, 0, 3, {320, 0, 1920, 1440}},
+        {1920, 1080, 1, 1, {640, 300, 640, 480}},   // --scale 1
+        {1366, 768, 3, 1, {363, 144, 640, 480}},    // a factor that does not fit gives the largest that does
+        {600, 400, 0, 1, {0, 0, 640, 480}},         // never smaller
+    };
+    for (const auto& c : cases) {
+        const Placement p = FitPicture(c.w, c.h, c.factor);
+        EXPECT_DOUBLE_EQ(p.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ((Rect{p.left, p.top, p.width, p.height}), c.at) << c.w << "x" << c.h;
+        // A click maps back to the picture's pixel under it, its corners included.
+        EXPECT_EQ(p.toPicture(p.left, p.top), (Point{0, 0}));
+        EXPECT_EQ(p.toPicture(p.left + p.width - 1, p.top + p.height - 1), (Point{639, 479}));
+        EXPECT_LT(p.toPicture(p.left - 1, p.top).x, 0);
+    }
+}
+
+TEST(Enlarging, ScalingRepeatsPixelsAndBlendsOnlyWhereTwoMeet) {
+    Bitmap from(8, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            from.setPixel(x, y, (x + y) % 2 ? kWhite : kBlack);
+        }
+    }
+    PictureScaler scaler;
+    Bitmap twice(16, 8);
+    scaler.scale(from, twice);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(twice.pixel(x, y), from.pixel(x / 2, y / 2)) << "a whole factor repeats pixels";
+        }
+    }
+    // 1.625 times: every source pixel keeps its true width: its share of the output adds up to 1.625 pixels,
+    // and an output pixel inside one source pixel takes it unmixed.
+    Bitmap row(8, 1);
+    row.setPixel(3, 0, kWhite); // one white pixel among black ones
+    Bitmap wide(13, 1);
+    scaler.scale(row, wide);
+    int whiteness = 0;
+    for (int x = 0; x < 13; ++x) {
+        whiteness += blue(wide.pixel(x, 0));
+    }
+    EXPECT_NEAR(whiteness, 1.625 * 255, 2);
+    EXPECT_EQ(wide.pixel(5, 0), kWhite) << "output pixel 5 lies wholly on source pixel 3 (4.875 to 6.5)";
+    EXPECT_EQ(wide.pixel(3, 0), kBlack) << "output pixel 3 lies wholly on source pixel 1 and 2";
 }

@@ -2,11 +2,13 @@
 
 #include "base/Encoding.h"
 #include "toolkit/ExitTrace.h"
+#include "toolkit/Scaling.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace tk {
@@ -18,18 +20,17 @@ struct SdlBackend::Impl {
     bool audioUp = false;
     bool audioTried = false;
     DisplayMode desktop;
-    bool gameMode = false; // the display is switched to 640x480
-    // Where the 640x480 picture lands in the window.
-    int offsetX = 0;
-    int offsetY = 0;
-    int scale = 1;
+    bool gameMode = false;     // the display is switched to 640x480
+    bool everSwitched = false; // it was at some time, so SDL must put the desktop's mode back
+    // Where the 640x480 picture lands in the window, and the enlarged picture when it is enlarged.
+    Placement place;
+    PictureScaler scaler;
+    Bitmap enlarged;
     std::map<std::string, Mix_Chunk*> chunks;
     Mix_Chunk* defaultChunk = nullptr;
     std::vector<Sint16> defaultSamples;
     std::map<const void*, SDL_Cursor*> imageCursors;
     std::map<int, SDL_Cursor*> systemCursors;
-    const Bitmap* lastFrame = nullptr;
-    Bitmap frameCopy;
 
     void computePlacement() {
         int w = 640;
@@ -39,19 +40,13 @@ struct SdlBackend::Impl {
             w = s->w;
             h = s->h;
         }
-        scale = 1;
-        if (options.mode == Mode::Scaled) {
-            const int fit = std::max(1, std::min(w / 640, h / 480));
-            scale = options.scale > 0 ? std::min(options.scale, fit) : fit;
-        }
-        offsetX = std::max(0, (w - 640 * scale) / 2);
-        offsetY = std::max(0, (h - 480 * scale) / 2);
+        // Full screen without the game's own mode fills the screen as --scale auto does.
+        const bool enlarge = options.mode == Mode::Scaled || (options.mode == Mode::GameMode && !gameMode);
+        place = enlarge ? FitPicture(w, h, options.mode == Mode::Scaled ? options.scale : 0)
+                        : FitPicture(w, h, 1);
     }
 
-    Point toLogical(int x, int y) const {
-        return Point{(x - offsetX) / scale - ((x - offsetX) < 0 ? 1 : 0),
-                     (y - offsetY) / scale - ((y - offsetY) < 0 ? 1 : 0)};
-    }
+    Point toLogical(int x, int y) const { return place.toPicture(x, y); }
 };
 
 SdlBackend::SdlBackend() : SdlBackend(Options{}) {}
@@ -154,6 +149,7 @@ bool SdlBackend::switchToGameMode() {
         SDL_Surface* s = SDL_GetWindowSurface(d_->window);
         // SDL reports success even when the switch did not happen: believe the surface's real size.
         d_->gameMode = s && s->w == 640 && s->h == 480;
+        d_->everSwitched = true;
     } else {
         d_->gameMode = false;
     }
@@ -168,13 +164,33 @@ void SdlBackend::restoreDesktopMode() {
     if (!d_->window) {
         return;
     }
-    if (d_->options.mode != Mode::GameMode) {
+    if (d_->options.mode != Mode::GameMode || !d_->gameMode) {
+        // The display was never switched: the picture stays enlarged on the desktop's own mode.
         return;
     }
     // The window leaves full screen, which gives the display back its desktop mode.
     SDL_SetWindowFullscreen(d_->window, 0);
     d_->gameMode = false;
     d_->computePlacement();
+}
+
+void SdlBackend::endProcess(int status) {
+    // Closing the sound device waits for its buffers to play out, and leaving full screen waits for the
+    // window manager: together they kept the program on screen, black, for up to two seconds after the pupil's
+    // answer. The system takes both back when the process ends; only a switched display mode must be put back
+    // by us (the X server keeps a mode after its client is gone).
+    if (d_->audioUp) {
+        Mix_HaltChannel(-1);
+        SDL_PauseAudio(1);
+    }
+    if (d_->window && d_->everSwitched) {
+        SDL_DestroyWindow(d_->window);
+        d_->window = nullptr;
+        exitStep("window destroyed, desktop mode back");
+    }
+    exitStep("process ends");
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void SdlBackend::openAudio() {
@@ -377,21 +393,26 @@ void SdlBackend::present(const Bitmap& frame) {
     if (!target) {
         return;
     }
+    const Placement& p = d_->place;
+    const Bitmap* shown = &frame;
+    if (p.width != frame.width() || p.height != frame.height()) {
+        if (d_->enlarged.width() != p.width || d_->enlarged.height() != p.height) {
+            d_->enlarged.resize(p.width, p.height);
+        }
+        d_->scaler.scale(frame, d_->enlarged);
+        shown = &d_->enlarged;
+    }
     SDL_Surface* src =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(frame.pixels().data()), frame.width(), frame.height(), 32,
-                                           frame.width() * 4, SDL_PIXELFORMAT_XRGB8888);
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(shown->pixels().data()), shown->width(), shown->height(),
+                                           32, shown->width() * 4, SDL_PIXELFORMAT_XRGB8888);
     if (!src) {
         return;
     }
-    if (d_->offsetX > 0 || d_->offsetY > 0) {
+    if (p.left > 0 || p.top > 0) {
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     }
-    SDL_Rect dst{d_->offsetX, d_->offsetY, frame.width() * d_->scale, frame.height() * d_->scale};
-    if (d_->scale == 1) {
-        SDL_BlitSurface(src, nullptr, target, &dst);
-    } else {
-        SDL_BlitScaled(src, nullptr, target, &dst);
-    }
+    SDL_Rect dst{p.left, p.top, shown->width(), shown->height()};
+    SDL_BlitSurface(src, nullptr, target, &dst);
     SDL_FreeSurface(src);
     SDL_UpdateWindowSurface(d_->window);
 }

@@ -13,12 +13,12 @@ class SdlBackend : public Backend {
 public:
     enum class Mode {
         Windowed, ///< a plain 640x480 window
-        GameMode, ///< full screen, the display switched to 640x480 when it can be
-        Scaled,   ///< full screen in the desktop's own mode, the picture scaled by a whole factor
+        GameMode, ///< full screen, the display switched to 640x480 when it can be, else as Scaled with no factor
+        Scaled,   ///< full screen in the desktop's own mode, the picture enlarged (FitPicture)
     };
     struct Options {
         Mode mode = Mode::Windowed;
-        int scale = 0; ///< for Scaled: the factor, 0 for the largest that fits
+        int scale = 0; ///< for Scaled: the whole factor, 0 to fill the screen
         std::string title;
     };
 
@@ -41,10 +41,15 @@ public:
     DisplayMode desktopMode() const;
     /// Switches the window to full screen in a 640x480 mode at 16 bits per pixel or the closest the display
     /// offers; false when the display has no such mode (the window then stays full screen in the desktop's
-    /// mode with the picture centred on black).
+    /// mode with the picture enlarged to fill it).
     bool switchToGameMode() override;
     /// Leaves the game mode: the desktop's own mode is back.
     void restoreDesktopMode() override;
+
+    /// Ends the process at once with `status`, once the results are written and the display restored: the
+    /// sound stops, a display mode SDL switched is put back, and the system takes back the rest (the window
+    /// goes with the connection to the display). Nothing after it runs.
+    [[noreturn]] void endProcess(int status);
 
     /// The platform's own message box (used before the window exists), also written to standard error.
     void nativeMessageBox(const MessageBoxInfo& info) override;
