@@ -164,15 +164,53 @@ class XServer:
 
 
 class Game:
-    def __init__(self, xserver, binary, installation, *extra):
+    def __init__(self, xserver, binary, installation, *extra, windowed=True):
         env = dict(xserver.env, XDG_RUNTIME_DIR=installation.runtime)
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([binary, "--windowed", "--config-dir", installation.etc, *extra], env=env,
+        mode = ["--windowed"] if windowed else []
+        self.proc = subprocess.Popen([binary, *mode, "--config-dir", installation.etc, *extra], env=env,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
     def terminate(self, timeout=20):
         self.proc.send_signal(signal.SIGTERM)
         return self.proc.wait(timeout=timeout)
+
+
+class Enlarged:
+    """A full-screen game window seen in the picture's own 640x480 coordinates: the helpers here take it in
+    place of the X server. The picture is placed as the game places it: enlarged by the largest whole factor
+    when that is 2 or more, else by the exact factor that fills the screen, and centred."""
+
+    def __init__(self, xs, window):
+        self.xs = xs
+        geometry = xs.run("xdotool", "getwindowgeometry", str(window)).stdout
+        self.width, self.height = (int(v) for v in geometry.split("Geometry:")[1].split()[0].split("x"))
+        fit = max(1.0, min(self.width / 640, self.height / 480))
+        self.scale = float(int(fit)) if fit >= 2 else fit
+        self.left = (self.width - round(640 * self.scale)) // 2
+        self.top = (self.height - round(480 * self.scale)) // 2
+
+    def at(self, x, y):
+        """The window point in the middle of the picture's pixel (x, y)."""
+        return int(self.left + (x + 0.5) * self.scale), int(self.top + (y + 0.5) * self.scale)
+
+    def pixel(self, window, x, y):
+        return self.xs.pixel(window, *self.at(x, y))
+
+    def pixels(self, window, points):
+        return self.xs.pixels(window, [self.at(x, y) for x, y in points])
+
+    def click(self, window, x, y):
+        self.xs.click(window, *self.at(x, y))
+
+    def run(self, *args, check=True):
+        return self.xs.run(*args, check=check)
+
+    def screenshot(self, window, path):
+        self.xs.screenshot(window, path)
+
+    def windows(self, name):
+        return self.xs.windows(name)
 
 
 def changed(xs, window, x, y, before, what, timeout=20):
