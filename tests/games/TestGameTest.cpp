@@ -280,3 +280,96 @@ TEST_F(TestGame, TheResultsTableOpenedBeforeTheCheckReturnsToTheSameReview) {
     EXPECT_FALSE(wndTestSum->Checked);
     EXPECT_TRUE(wndTestSum->ReviewRows[0].mark->picture().empty());
 }
+
+namespace {
+
+tk::Event closeRequest() {
+    tk::Event e;
+    e.type = tk::Event::Type::CloseRequest;
+    return e;
+}
+
+} // namespace
+
+TEST_F(TestGame, ClosingTheWindowMidGameAndAnsweringNoLeavesTheGameAsItWas) {
+    // The window manager's close (Alt+F4) asks the quit question on any screen. No must change nothing: not the
+    // question on screen, its answers and marks, nor the answers given, nor the pending pause.
+    startGame(10);
+    answer(correctPosition());
+    answer(wrongPosition());
+    const int chosen = correctPosition();
+    const std::string question = wndTest->lbOtazka.caption();
+    const auto answersBefore = wndTest->Round.Questions;
+    // The close comes during the pause after the third answer.
+    backend.after(300, [&] {
+        backend.answerNextBox(tk::MessageResult::No);
+        backend.push(closeRequest());
+    });
+    bool sameDuringThePause = false;
+    backend.after(600, [&] {
+        sameDuringThePause = top() == wndTest && wndTest->lbOtazka.caption() == question &&
+                             wndTest->Marks[static_cast<std::size_t>(chosen - 1)]->picture() == wndTest->MarkChosen;
+    });
+    const tk::Millis start = backend.now();
+    answer(chosen);
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.messageBoxes()[0].text, tk::W("Chcete naozaj ukončiť aplikáciu?"));
+    EXPECT_FALSE(app().terminated());
+    EXPECT_TRUE(sameDuringThePause);
+    EXPECT_GE(backend.now() - start, 1000u) << "the pause ran to its end";
+    EXPECT_EQ(top(), wndTest);
+    EXPECT_EQ(wndTest->Round.NextDrawSlot, 5) << "the fourth question follows as without the close";
+    EXPECT_NE(wndTest->lbOtazka.caption(), question);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(wndTest->Round.Asked(k).ChosenAnswer, answersBefore[wndTest->Round.DrawOrder[k]].ChosenAnswer);
+    }
+    EXPECT_EQ(wndTest->Round.Asked(3).ChosenAnswer, chosen);
+    // And between two questions.
+    const std::string fourth = wndTest->lbOtazka.caption();
+    backend.answerNextBox(tk::MessageResult::No);
+    backend.push(closeRequest());
+    app().processMessages();
+    EXPECT_EQ(top(), wndTest);
+    EXPECT_EQ(wndTest->lbOtazka.caption(), fourth);
+    for (int q = 4; q <= 10; ++q) {
+        answer(correctPosition());
+    }
+    EXPECT_EQ(top(), wndTestSum) << "the game goes on to its review";
+}
+
+class TestGameWithTable : public TestGame {
+protected:
+    TestGameWithTable() { install.writeData("tab.dat", "[1-1-t]\nEva|5|0|1\n", true); }
+};
+
+TEST_F(TestGameWithTable, ClosingTheWindowAndAnsweringYesLosesNoResult) {
+    // Yes ends the program in order from any screen: a result already entered stays in the table store and the
+    // log, and a table on screen (cut out of the store while it is shown) goes back into it.
+    const std::size_t logBefore = install.readData("Vysledky.dat").size();
+    startGame(5);
+    for (int q = 1; q <= 5; ++q) {
+        answer(correctPosition());
+    }
+    click(layout::testsum::ibKont);
+    advance(500);
+    click(layout::testsum::Pokr);
+    ASSERT_EQ(top(), wndTabulka);
+    // A second game is started and its table opened before the window is closed.
+    click(layout::tabulka::ibZpet);
+    advance(200);
+    click(layout::setup::Pokr);
+    ASSERT_EQ(top(), wndTest);
+    answer(correctPosition());
+    press(layout::test::ibTab);
+    release(layout::test::ibTab);
+    ASSERT_EQ(top(), wndTabulka);
+    backend.answerNextBox(tk::MessageResult::Yes);
+    backend.push(closeRequest());
+    app().processMessages();
+    EXPECT_TRUE(app().terminated());
+    program->Shutdown();
+    program.reset();
+    const std::string stored = install.readScrambled("tab.dat");
+    EXPECT_NE(stored.find("[1-1-t]\r\nEva|5|0|1\r\nJana|5|0|1\r\n"), std::string::npos) << stored;
+    EXPECT_EQ(install.readData("Vysledky.dat").substr(logBefore).find("Meno: Jana"), 0u);
+}

@@ -448,13 +448,13 @@ TEST(Enlarging, ThePictureFillsTheScreenSharplyWhereItCan) {
     };
     const Case cases[] = {
         {640, 480, 0, 1, {0, 0, 640, 480}},
-        {1920, 1080, 0, 2, {320, 60, 1280, 960}},   // a whole factor: letters stay sharp
-        {1366, 768, 0, 1.6, {171, 0, 1024, 768}},   // between one and two: the exact factor that fills
+        {1920, 1080, 0, 2, {320, 60, 1280, 960}}, // a whole factor: letters stay sharp
+        {1366, 768, 0, 1.6, {171, 0, 1024, 768}}, // between one and two: the exact factor that fills
         {1280, 1024, 0, 2, {0, 32, 1280, 960}},
         {2560, 1440, 0, 3, {320, 0, 1920, 1440}},
-        {1920, 1080, 1, 1, {640, 300, 640, 480}},   // --scale 1
-        {1366, 768, 3, 1, {363, 144, 640, 480}},    // a factor that does not fit gives the largest that does
-        {600, 400, 0, 1, {0, 0, 640, 480}},         // never smaller
+        {1920, 1080, 1, 1, {640, 300, 640, 480}}, // --scale 1
+        {1366, 768, 3, 1, {363, 144, 640, 480}},  // a factor that does not fit gives the largest that does
+        {600, 400, 0, 1, {0, 0, 640, 480}},       // never smaller
     };
     for (const auto& c : cases) {
         const Placement p = FitPicture(c.w, c.h, c.factor);

@@ -42,8 +42,7 @@ struct SdlBackend::Impl {
         }
         // Full screen without the game's own mode fills the screen as --scale auto does.
         const bool enlarge = options.mode == Mode::Scaled || (options.mode == Mode::GameMode && !gameMode);
-        place = enlarge ? FitPicture(w, h, options.mode == Mode::Scaled ? options.scale : 0)
-                        : FitPicture(w, h, 1);
+        place = enlarge ? FitPicture(w, h, options.mode == Mode::Scaled ? options.scale : 0) : FitPicture(w, h, 1);
     }
 
     Point toLogical(int x, int y) const { return place.toPicture(x, y); }
