@@ -60,6 +60,16 @@ TwndTabulka::TwndTabulka(tk::Application& app, GameState& state)
         KO[static_cast<std::size_t>(i)] = make(kKO, i);
         Znamka[static_cast<std::size_t>(i)] = make(kZnamka, i);
     }
+    const tk::Color medal[] = {tk::rgb(232, 185, 35), tk::rgb(180, 188, 198), tk::rgb(201, 138, 75)};
+    for (int i = 0; i < 3; ++i) {
+        auto m = std::make_unique<tk::Panel>(this);
+        Place(*m, Medal(i));
+        m->color = medal[i];
+        m->setRoundShape(Medal(i).width, Medal(i).height);
+        m->cursor = tk::CursorArrow;
+        m->hide();
+        Medals[static_cast<std::size_t>(i)] = std::move(m);
+    }
     onClose = [this](tk::Form&) { SaveTopicTable(); };
 }
 
@@ -136,7 +146,11 @@ void TwndTabulka::FillTableLabels() {
             (*col)[i]->setCaption("");
         }
         const TResultRow& r = Rows[i];
-        if (trimmed(r.Name).empty()) {
+        const bool filled = !trimmed(r.Name).empty();
+        if (i < Medals.size()) {
+            Medals[i]->setVisible(filled);
+        }
+        if (!filled) {
             continue;
         }
         Por[i]->setCaption(std::to_string(j + 1) + ".");

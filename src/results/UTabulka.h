@@ -43,6 +43,8 @@ public:
     tk::Image Pozadi;
     TImageButton ibZpet;
     std::array<std::unique_ptr<tk::Label>, 10> Por, Jmeno, OK, KO, Znamka;
+    /// Gold, silver and bronze beside the first three places, shown only on filled rows.
+    std::array<std::unique_ptr<tk::Panel>, 3> Medals;
 
     GradeRanges Ranges = DefaultGradeRanges();
     TableRows Rows = EmptyRows();

@@ -27,4 +27,9 @@ constexpr Box Cell(const Column& c, int row) {
     return {c.left, kFirstRowTop + kRowPitch * row, c.width, kRowHeight};
 }
 
+/// The medal of the first three places (rows 0..2): a dot left of the place number, in the row's middle.
+constexpr Box Medal(int row) {
+    return {34, kFirstRowTop + kRowPitch * row + 4, 12, 12};
+}
+
 } // namespace kvo::layout::tabulka

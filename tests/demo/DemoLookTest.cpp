@@ -2,6 +2,8 @@
 // places where the screens write black text are light, and pictures that must differ do.
 #include "DemoFiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -373,3 +375,22 @@ TEST(DemoLook, HintBubbleIsCutOutByItsCornerColours) {
 }
 
 } // namespace
+
+TEST(DemoLook, WhiteNamesOnTheChosenGroupButtonsAreEasyToRead) {
+    // The chosen group's button carries its name in white on the group's colour: at least 4.5:1 (the gold and
+    // the cyan plates gave 2.2:1 and 2.8:1). Measured on the plate's lightest part, right of the name.
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    for (int group = 1; group <= 5; ++group) {
+        const Bitmap& b = mediaBitmap("BMP/select/l_" + std::to_string(group) + "_1.bmp");
+        double lightest = 0;
+        for (int y = 6; y <= 14; ++y) {
+            for (int x = 270; x <= 274; ++x) {
+                const std::uint32_t p = b.at(x, y);
+                const double l = 0.2126 * linear(((p >> 16) & 0xFF) / 255.0) +
+                                 0.7152 * linear(((p >> 8) & 0xFF) / 255.0) + 0.0722 * linear((p & 0xFF) / 255.0);
+                lightest = std::max(lightest, l);
+            }
+        }
+        EXPECT_GE(1.05 / (lightest + 0.05), 4.5) << "group " << group;
+    }
+}

@@ -1,8 +1,8 @@
 // The results screen on the whole program: loading, entering and writing back a topic's table.
 #include "GameFixture.h"
-#include "results/UTabulkaLayout.h"
 #include "base/Encoding.h"
 #include "results/UTabulka.h"
+#include "results/UTabulkaLayout.h"
 #include "screens/USetup.h"
 
 #include <filesystem>
@@ -127,4 +127,19 @@ TEST_F(ResultsScreen, EndingTheProgramWhileTheTableIsShownKeepsTheTable) {
     program.reset();
     const std::string stored = install.readScrambled("tab.dat");
     EXPECT_NE(stored.find("[3-4-t]\r\nAna|9|1|1\r\nEva|3|2|3\r\n"), std::string::npos) << stored;
+}
+
+TEST_F(ResultsScreen, MedalsStandOnlyBesideFilledRowsInsideThem) {
+    wndTabulka->Show(*wndSetup, false, tk::Bitmap(640, 480));
+    EXPECT_TRUE(wndTabulka->Medals[0]->visible()) << "the one filled row";
+    EXPECT_FALSE(wndTabulka->Medals[1]->visible());
+    EXPECT_FALSE(wndTabulka->Medals[2]->visible());
+    for (int i = 0; i < 3; ++i) {
+        const tk::Rect medal = wndTabulka->Medals[static_cast<std::size_t>(i)]->bounds();
+        const tk::Rect row = wndTabulka->Por[static_cast<std::size_t>(i)]->bounds();
+        EXPECT_GE(medal.top, row.top) << "within its row's height";
+        EXPECT_LE(medal.bottom(), row.bottom());
+        EXPECT_LE(medal.right(), row.right() - tk::textWidth(wndTabulka->Por[0]->font, std::to_string(i + 1) + "."))
+            << "left of the place number";
+    }
 }

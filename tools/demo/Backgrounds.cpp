@@ -85,12 +85,12 @@ void drawTestBackground(Canvas& c) {
         c.gradientPlate(plate, 12, kRow, kRowAlt, kRowEdge, 1);
         badge(c, 38, y + 10, 13, letters[k], kindColor(1), kWhite);
     }
-    guidance(c, {24, 440, 590, 24}, "Klikni na odpoveď, ktorú považuješ za správnu. Po chvíli príde ďalšia otázka.");
+    guidance(c, {24, 440, 590, 24}, "Odpoveď, ktorú považuješ za správnu, vyber kliknutím.");
 }
 
 void drawReviewBackground(Canvas& c, int count) {
     paintGameScreen(c);
-    guidance(c, {12, 84, 616, 17}, "Kliknutím na otázku sa k nej vrátiš a môžeš zmeniť odpoveď.");
+    guidance(c, {12, 84, 616, 17}, "Pred vyhodnotením sa kliknutím na otázku k nej vrátiš a môžeš zmeniť odpoveď.");
     if (count <= 10) {
         // One column of rows, each a plate behind its label and mark.
         for (int i = 1; i <= count; ++i) {
@@ -108,7 +108,7 @@ void drawReviewBackground(Canvas& c, int count) {
             rowPlate(c, {x, y, 262, 30}, row % 2 == 0);
         }
     }
-    footerGuidance(c, "Nakoniec stlač Vyhodnoť. Červená značka ukáže správnu odpoveď.");
+    footerGuidance(c, "Po vyhodnotení ukáže kliknutie na červenú značku správnu odpoveď.");
 }
 
 void drawTableBackground(Canvas& c) {
@@ -132,12 +132,8 @@ void drawTableBackground(Canvas& c) {
     // A plate behind each row of labels.
     for (int i = 1; i <= 10; ++i) {
         const double y = B::Cell(B::kPor, i - 1).top - 4;
+        // No medals here: the background cannot know which rows are filled (the results screen draws them).
         rowPlate(c, {16, y, 608, 28}, i % 2 == 0);
-        if (i <= 3) {
-            // Gold, silver and bronze beside the first three places.
-            const Rgb medal[] = {Rgb::hex(0xE8B923), Rgb::hex(0xB4BCC6), Rgb::hex(0xC98A4B)};
-            c.disc(23, y + 14, 6.5, medal[i - 1], medal[i - 1].darker(0.25), 1);
-        }
     }
 }
 
@@ -155,12 +151,13 @@ void drawMatchingBackground(Canvas& c, int rows) {
         c.plate({S::Item(i).left - 3.0, y - 2, S::Item(i).width + 6.0, S::Item(i).height + 4.0}, 12,
                 kScreen.darker(0.40));
     }
-    footerGuidance(c, "Chyť odpoveď myšou a pusť ju na inú odpoveď: vymenia sa miestami.");
+    footerGuidance(c, "Pred vyhodnotením: chyť odpoveď myšou a pusť ju na inú, vymenia sa miestami.");
 }
 
 void drawTrueFalseBackground(Canvas& c) {
     paintGameScreen(c);
-    guidance(c, {12, 84, 616, 17}, "Platí tvrdenie? Prvé kliknutie na tlačidlo znamená áno, ďalšie nie.");
+    guidance(c, {12, 84, 616, 17},
+             "Platí tvrdenie? Pred vyhodnotením: prvé kliknutie na tlačidlo znamená áno, ďalšie nie.");
     // A plate behind each statement, up to its answer button.
     for (int i = 1; i <= 10; ++i) {
         const layout::Box button = F::Odp(i);

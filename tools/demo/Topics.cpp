@@ -5,6 +5,7 @@
 #include "Installation.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace kvo::demo {
@@ -98,13 +99,33 @@ void drawSelectBackground(Canvas& c) {
     c.text({333, 440, 300, 24}, "Klikni na tému a nastav si hru.", hint);
 }
 
+namespace {
+
+// The relative luminance of a colour (as the WCAG contrast rules compute it).
+double luminance(Rgb c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// The colour darkened until white text on it is easy to read (a contrast of 4.5:1 or more).
+Rgb groundForWhiteText(Rgb c) {
+    for (int i = 0; i < 40 && 1.05 / (luminance(c) + 0.05) < 4.6; ++i) {
+        c = c.darker(0.04);
+    }
+    return c;
+}
+
+} // namespace
+
 void drawGroupButton(Canvas& c, int group, bool chosen) {
     paintScreen(c);
     const Rect plate{2, 2, 296, 49};
     c.softShadow(plate, 12, 0.25, 2);
     const Rgb color = groupColor(group);
     if (chosen) {
-        c.gradientPlate(plate, 12, color.lighter(0.12), color.darker(0.12), kWhite, 2);
+        // The group's own colour, dark enough under the white name (the gold and the cyan were too light).
+        const Rgb ground = groundForWhiteText(color.lighter(0.12));
+        c.gradientPlate(plate, 12, ground, ground.darker(0.2), kWhite, 2);
         c.disc(29, 26.5, 18, kWhite);
         drawIcon(c, groupIcon(group), {16, 13.5, 26, 26}, color.darker(0.1), kWhite);
         // A pointer towards the topics on the right.
