@@ -27,4 +27,17 @@ void SetUpTopButton(TImageButton& button, const layout::Box& box, std::function<
     }
 }
 
+void SetUpProgress(tk::Label& label, const layout::Box& box) {
+    Place(label, box);
+    label.font = tk::Font{-14, tk::rgb(185, 205, 230), false};
+    label.alignment = tk::Align::Right;
+    label.centerVertically = true;
+    label.transparent = true;
+    label.cursor = tk::CursorArrow;
+}
+
+std::string ProgressText(int done, int total) {
+    return std::to_string(done) + " / " + std::to_string(total);
+}
+
 } // namespace kvo

@@ -8,6 +8,7 @@
 #include "ui/Layout.h"
 
 #include <functional>
+#include <string>
 
 namespace kvo {
 
@@ -21,5 +22,11 @@ void SetUpGameScreen(tk::Form& screen, tk::Image& background, tk::Image& title, 
 /// A top-bar button on its place with the hand cursor. It acts on the press of any mouse button when `onPress`
 /// is true (check, new, table), otherwise on a click (back).
 void SetUpTopButton(TImageButton& button, const layout::Box& box, std::function<void()> action, bool onPress);
+
+/// A quiet figure of how far the game is ("3 / 10"), drawn by the screen in a small light text, right-aligned
+/// in its place.
+void SetUpProgress(tk::Label& label, const layout::Box& box);
+/// The figure's text: `done` of `total`.
+std::string ProgressText(int done, int total);
 
 } // namespace kvo

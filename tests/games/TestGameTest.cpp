@@ -373,3 +373,26 @@ TEST_F(TestGameWithTable, ClosingTheWindowAndAnsweringYesLosesNoResult) {
     EXPECT_NE(stored.find("[1-1-t]\r\nEva|5|0|1\r\nJana|5|0|1\r\n"), std::string::npos) << stored;
     EXPECT_EQ(install.readData("Vysledky.dat").substr(logBefore).find("Meno: Jana"), 0u);
 }
+
+TEST_F(TestGame, TheScreenShowsHowFarTheTestIs) {
+    startGame(10);
+    EXPECT_EQ(wndTest->lbPostup.caption(), "1 / 10");
+    answer(correctPosition());
+    answer(correctPosition());
+    EXPECT_EQ(wndTest->lbPostup.caption(), "3 / 10");
+    // Drawn by the screen over its background: the figure's place differs from the bare background.
+    const tk::Rect at = wndTest->lbPostup.bounds();
+    int drawn = 0;
+    for (int y = at.top; y < at.bottom(); ++y) {
+        for (int x = at.left; x < at.right(); ++x) {
+            drawn += pixel(x, y) != wndTest->Pozadi.picture().pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    for (int q = 3; q <= 10; ++q) {
+        answer(correctPosition());
+    }
+    clickRow(7); // a revision shows the question's own number
+    EXPECT_EQ(top(), wndTest);
+    EXPECT_EQ(wndTest->lbPostup.caption(), "7 / 10");
+}

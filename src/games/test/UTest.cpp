@@ -20,7 +20,7 @@ const tk::Font kTextFont{-16, tk::kBlack, false};
 } // namespace
 
 TwndTest::TwndTest(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table)
-    : tk::Form(app, "Test"), Pozadi(this), Titul(this), ibNove(this), ibTab(this), ibZpet(this), lbOtazka(this),
+    : tk::Form(app, "Test"), Pozadi(this), Titul(this), ibNove(this), ibTab(this), ibZpet(this), lbOtazka(this), lbPostup(this),
       lbOdp1(this), lbOdp2(this), lbOdp3(this), Vyhodn1(this), Vyhodn2(this), Vyhodn3(this), state_(state), help_(help),
       table_(table) {
     namespace L = layout::test;
@@ -37,6 +37,7 @@ TwndTest::TwndTest(tk::Application& app, GameState& state, TwndHelp& help, TwndT
     lbOtazka.centerVertically = true;
     lbOtazka.wordWrap = true;
     lbOtazka.cursor = tk::CursorArrow;
+    SetUpProgress(lbPostup, L::lbPostup);
     AnswerLabels = {&lbOdp1, &lbOdp2, &lbOdp3};
     Marks = {&Vyhodn1, &Vyhodn2, &Vyhodn3};
     for (int i = 0; i < 3; ++i) {
@@ -150,6 +151,7 @@ void TwndTest::ShowNextQuestion() {
         return; // cannot happen: the game starts only with enough questions
     }
     showQuestion(Round.Questions[*drawn], true);
+    lbPostup.setCaption(ProgressText(Round.AskedCount(), state_.ExampleCount));
     clearMarks();
 }
 
@@ -157,6 +159,7 @@ void TwndTest::ShowDrawnQuestion(int k) {
     Round.Revisit(k);
     const TZaznam& q = Round.Asked(k);
     showQuestion(q, false);
+    lbPostup.setCaption(ProgressText(k, state_.ExampleCount));
     clearMarks();
     if (q.ChosenAnswer >= 1 && q.ChosenAnswer <= 3) {
         Marks[q.ChosenAnswer - 1u]->setPicture(MarkChosen);

@@ -55,6 +55,8 @@ public:
     TImageButton ibTab;
     TImageButton ibZpet;
     tk::Label lbOtazka;
+    /// How far the test is: the question's number of the count ("3 / 10").
+    tk::Label lbPostup;
     tk::Label lbOdp1, lbOdp2, lbOdp3;
     tk::Image Vyhodn1, Vyhodn2, Vyhodn3;
 

@@ -10,6 +10,8 @@ namespace kvo::layout::test {
 inline constexpr Box ibNove = game::ibNove;
 inline constexpr Box ibTab = game::ibTab;
 inline constexpr Box ibZpet = game::ibZpet;
+/// How far the test is ("3 / 10"), right of the caption above the question.
+inline constexpr Box lbPostup{497, 96, 120, 22};
 /// The question, wrapped and centred.
 inline constexpr Box lbOtazka{24, 128, 593, 49};
 /// The three answers and the marks beside them.
