@@ -5,6 +5,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/Scaling.h"
 #include "toolkit/headless/HeadlessBackend.h"
 #include "toolkit/sdl/SdlBackend.h"
 
@@ -82,6 +83,27 @@ void BM_ComposeLayeredFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComposeLayeredFrame)->Unit(benchmark::kMicrosecond);
+
+// Enlarging a composed frame for a full screen: each frame shown pays it (argument: the screen's height, the
+// width following the usual 16:9 screens).
+void BM_EnlargeFrame(benchmark::State& state) {
+    const int h = static_cast<int>(state.range(0));
+    const int w = h == 768 ? 1366 : h * 16 / 9;
+    const tk::Placement p = tk::FitPicture(w, h, 0);
+    tk::Bitmap frame(640, 480);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            frame.setPixel(x, y, tk::rgb(x % 256, y % 256, (x ^ y) % 256));
+        }
+    }
+    tk::Bitmap out(p.width, p.height);
+    tk::PictureScaler scaler;
+    for (auto _ : state) {
+        scaler.scale(frame, out);
+        benchmark::DoNotOptimize(out.pixels().data());
+    }
+}
+BENCHMARK(BM_EnlargeFrame)->Arg(768)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // CPU time of a one-second wait on the real backend (run under X or Xvfb; skipped without a display).
 void BM_WaitWithMessagesCpu(benchmark::State& state) {
