@@ -88,12 +88,16 @@ h2{font-size:18px;margin:28px 0 10px;color:var(--head);border-bottom:2px solid v
 h3{font-size:16px;margin:0;color:var(--ink)}
 .meta{color:#4a5d70;margin:0 0 2px}
 .overview{display:flex;gap:28px;align-items:flex-start;flex-wrap:wrap}
-.overview>div{flex:1 1 360px}
+.overview>div{flex:3 1 330px}.overview>div+div{flex:2 1 250px}
+table.topics td:first-child{white-space:nowrap}
 table{border-collapse:collapse;width:100%}
 th,td{padding:4px 8px;border-bottom:1px solid var(--line);text-align:left;vertical-align:top}
 th{background:var(--soft);font-weight:600;font-size:13px}
 td.n,th.n{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
 td.c,th.c{text-align:center}
+table.games{table-layout:fixed}
+table.games col.date{width:17%}table.games col.time{width:10%}table.games col.kind{width:21%}
+table.games col.num{width:13%}
 tr.topic td{background:#f7fafd;font-weight:600;color:var(--head);border-bottom:1px solid var(--line);padding-top:7px}
 .pupil{margin:0 0 22px;break-inside:avoid;page-break-inside:avoid}
 .pupil header{display:flex;justify-content:space-between;align-items:baseline;margin-bottom:4px}
@@ -126,7 +130,7 @@ std::string gradeChart(const std::vector<LogEntry>& entries) {
     static constexpr std::array<const char*, 6> kColour = {"#8a97a5", "#2e8b4e", "#6aa84f",
                                                            "#c9a227", "#e07b39", "#c8392f"};
     const int w = 320;
-    const int h = 190;
+    const int h = 182;
     const int base = 160;
     const int barH = 130;
     std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
@@ -144,8 +148,7 @@ std::string gradeChart(const std::vector<LogEntry>& entries) {
         svg += "<text x=\"" + std::to_string(x + 20) + "\" y=\"" + std::to_string(base + 17) +
                "\" text-anchor=\"middle\" font-weight=\"700\">" + std::to_string(g) + "</text>";
     }
-    svg += "<text x=\"" + std::to_string(w / 2) + "\" y=\"" + std::to_string(h - 2) +
-           "\" text-anchor=\"middle\">známka</text></svg>";
+    svg += "</svg>";
     return svg;
 }
 
@@ -249,7 +252,7 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
             const int tb = topicOrder(b.first);
             return ta != tb ? ta < tb : a.first < b.first;
         });
-        out += "<h2>Prehľad podľa tém</h2>\n<div class=\"overview\">\n<div>\n<table>\n<thead><tr><th>Téma</th>"
+        out += "<h2>Prehľad podľa tém</h2>\n<div class=\"overview\">\n<div>\n<table class=\"topics\">\n<thead><tr><th>Téma</th>"
                "<th class=\"n\">Počet hier</th><th class=\"n\">Priemerná známka</th></tr></thead>\n<tbody>\n";
         for (const auto& [topic, list] : topics) {
             out += "<tr><td>" + html(topic.empty() ? "(bez témy)" : topic) + "</td><td class=\"n\">" +
@@ -268,7 +271,9 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
             out += "<section class=\"pupil\">\n<header><h3>" + html(p.name.empty() ? "(bez mena)" : p.name) +
                    "</h3><span>" + games(p.games.size()) + " · priemerná známka " + AverageGrade(p.games) +
                    "</span></header>\n";
-            out += "<table>\n<thead><tr><th>Dátum</th><th>Čas</th><th>Druh hry</th><th class=\"n\">Príklady</th>"
+            out += "<table class=\"games\">\n<colgroup><col class=\"date\"><col class=\"time\"><col class=\"kind\">"
+                   "<col class=\"num\"><col class=\"num\"><col class=\"num\"><col class=\"num\"></colgroup>\n"
+                   "<thead><tr><th>Dátum</th><th>Čas</th><th>Druh hry</th><th class=\"n\">Príklady</th>"
                    "<th class=\"n\">Správne</th><th class=\"n\">Nesprávne</th><th class=\"c\">Známka</th></tr>"
                    "</thead>\n<tbody>\n";
             std::string topic;
