@@ -8,7 +8,7 @@ namespace, so that nothing it does reaches the machine. Where the kernel refuses
 machine itself and purges the package and removes its test accounts at the end (it refuses to when the package is
 already installed there).
 
-usage: install_test.py PACKAGE.deb
+usage: install_test.py PACKAGE.deb... (kvorana and kvorana-data; debug symbol packages are left out)
 """
 import grp
 import os
@@ -185,15 +185,17 @@ def check_data_folder(expect_tab_owner="root"):
 
 
 def main():
-    if len(sys.argv) != 2:
+    debs = [os.path.abspath(a) for a in sys.argv[1:] if "-dbgsym_" not in a]
+    if not debs:
         print(__doc__)
         return 2
-    deb = os.path.abspath(sys.argv[1])
     if os.geteuid() != 0:
         print("SKIPPED: the installation test needs root")
         return 77
-    with open(deb, "rb") as f:
-        package = f.read()
+    packages = {}
+    for deb in debs:
+        with open(deb, "rb") as f:
+            packages[os.path.basename(deb)] = f.read()
 
     on_machine = not enter_overlay()
     if on_machine:
@@ -204,15 +206,18 @@ def main():
         print("No overlay file system here: installing on this machine, and purging afterwards")
     else:
         print("Installing into a throwaway overlay of this machine's root")
-    # The package file, inside the root the test works in.
-    deb = os.path.join(tempfile.mkdtemp(prefix="kvorana-deb-"), os.path.basename(deb))
-    with open(deb, "wb") as f:
-        f.write(package)
+    # The package files, inside the root the test works in.
+    folder = tempfile.mkdtemp(prefix="kvorana-deb-")
+    debs = []
+    for name, data in packages.items():
+        debs.append(os.path.join(folder, name))
+        with open(debs[-1], "wb") as f:
+            f.write(data)
 
     xs = None
     try:
         env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        r = subprocess.run(["dpkg", "-i", deb], capture_output=True, text=True, env=env)
+        r = subprocess.run(["dpkg", "-i", *debs], capture_output=True, text=True, env=env)
         if not check(r.returncode == 0, "dpkg -i: " + r.stdout + r.stderr):
             return 1
         check_installed_files()
@@ -247,7 +252,7 @@ def main():
         with open(os.path.join(DATA, "tab.dat"), "rb") as f:
             tab = f.read()
         os.remove(os.path.join(DATA, "test.dat"))  # a lost link comes back
-        r = subprocess.run(["dpkg", "-i", "--force-confold", deb], capture_output=True, text=True, env=env)
+        r = subprocess.run(["dpkg", "-i", "--force-confold", *debs], capture_output=True, text=True, env=env)
         check(r.returncode == 0, "reinstalling: " + r.stdout + r.stderr)
         with open(os.path.join(DATA, "Vysledky.dat"), "rb") as f:
             check(f.read() == log, "the upgrade kept Vysledky.dat")
@@ -261,7 +266,8 @@ def main():
         check(os.path.islink(os.path.join(DATA, "test.dat")), "the upgrade brought a missing content link back")
 
         # Purge: nothing of the package is left.
-        r = subprocess.run(["dpkg", "--purge", "kvorana"], capture_output=True, text=True, env=env)
+        r = subprocess.run(["dpkg", "--purge", "kvorana", "kvorana-data"], capture_output=True, text=True,
+                           env=env)
         check(r.returncode == 0, "dpkg --purge: " + r.stdout + r.stderr)
         for path in ("/var/lib/kvorana", "/etc/kvorana", "/usr/share/kvorana", "/usr/bin/kvorana"):
             check(not os.path.lexists(path), path + " is gone after purge")
@@ -272,7 +278,7 @@ def main():
         if on_machine:
             for user in PUPILS:
                 subprocess.run(["userdel", "--remove", user], capture_output=True)
-            subprocess.run(["dpkg", "--purge", "kvorana"], capture_output=True)
+            subprocess.run(["dpkg", "--purge", "kvorana", "kvorana-data"], capture_output=True)
     if failures:
         print("%d checks failed" % len(failures))
         return 1
