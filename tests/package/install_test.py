@@ -13,7 +13,6 @@ usage: install_test.py PACKAGE.deb... (kvorana and kvorana-data; debug symbol pa
 import grp
 import os
 import pwd
-import shutil
 import signal
 import stat
 import subprocess
@@ -73,16 +72,16 @@ def enter_overlay():
                       data.encode() if data else None) != 0:
             raise OSError(ctypes.get_errno(), "mount " + target)
 
-    mount("none", "/", None, MS_REC | MS_PRIVATE, None)
-    base = tempfile.mkdtemp(prefix="kvorana-root-")
-    mount("tmpfs", base, "tmpfs", 0, "mode=0755")
-    for d in ("upper", "work", "root"):
-        os.mkdir(os.path.join(base, d))
-    root = os.path.join(base, "root")
     try:
-        mount("overlay", root, "overlay", 0,
-              "lowerdir=/,upperdir=%s/upper,workdir=%s/work" % (base, base))
-    except OSError:
+        mount("none", "/", None, MS_REC | MS_PRIVATE, None)
+        base = tempfile.mkdtemp(prefix="kvorana-root-")
+        mount("tmpfs", base, "tmpfs", 0, "mode=0755")
+        for d in ("upper", "work", "root"):
+            os.mkdir(os.path.join(base, d))
+        root = os.path.join(base, "root")
+        mount("overlay", root, "overlay", 0, "lowerdir=/,upperdir=%s/upper,workdir=%s/work" % (base, base))
+    except OSError as e:
+        print("no overlay: %s" % e)
         return False
     for sub in ("proc", "sys", "dev", "dev/pts", "dev/shm", "run"):
         if os.path.isdir("/" + sub) and os.path.isdir(os.path.join(root, sub)):
