@@ -196,13 +196,14 @@ def main():
         with open(deb, "rb") as f:
             packages[os.path.basename(deb)] = f.read()
 
-    on_machine = not enter_overlay()
+    # KVORANA_INSTALL_TEST_ON_MACHINE=1 installs on the machine even where an overlay could be had (to test that way).
+    on_machine = os.environ.get("KVORANA_INSTALL_TEST_ON_MACHINE") == "1" or not enter_overlay()
     if on_machine:
         installed = subprocess.run(["dpkg-query", "-W", "-f=${Status}", "kvorana"], capture_output=True, text=True)
         if "install ok installed" in installed.stdout:
             print("SKIPPED: no overlay here, and kvorana is already installed on this machine")
             return 77
-        print("No overlay file system here: installing on this machine, and purging afterwards")
+        print("Installing on this machine, and purging afterwards")
     else:
         print("Installing into a throwaway overlay of this machine's root")
     # The package files, inside the root the test works in.
