@@ -252,7 +252,8 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
             const int tb = topicOrder(b.first);
             return ta != tb ? ta < tb : a.first < b.first;
         });
-        out += "<h2>Prehľad podľa tém</h2>\n<div class=\"overview\">\n<div>\n<table class=\"topics\">\n<thead><tr><th>Téma</th>"
+        out += "<h2>Prehľad podľa tém</h2>\n<div class=\"overview\">\n<div>\n<table "
+               "class=\"topics\">\n<thead><tr><th>Téma</th>"
                "<th class=\"n\">Počet hier</th><th class=\"n\">Priemerná známka</th></tr></thead>\n<tbody>\n";
         for (const auto& [topic, list] : topics) {
             out += "<tr><td>" + html(topic.empty() ? "(bez témy)" : topic) + "</td><td class=\"n\">" +
