@@ -121,7 +121,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     ok = ok && ::fsync(fd) == 0;
-    fchmod(fd, 0644);
+    // The new file keeps the permissions of the one it replaces: in a shared data folder the results store is
+    // writable by the pupils' group, and a pupil's write must leave it so for the next one.
+    struct stat old {};
+    fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644);
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(tmpl.c_str(), path.c_str()) != 0) {
         std::remove(tmpl.c_str());

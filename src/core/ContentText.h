@@ -42,7 +42,8 @@ std::vector<std::string> ReadContentFile(const std::string& name);
 std::optional<std::string> readWholeFile(const std::string& path);
 
 /// Writes a file so that a crash or a full disk during the write leaves the previous file intact:
-/// a temporary file in the same folder is written, flushed and renamed over the old one.
+/// a temporary file in the same folder is written, flushed and renamed over the old one. The new file keeps the
+/// old one's permission bits (0644 when there was none).
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace kvo

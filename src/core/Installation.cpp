@@ -36,7 +36,7 @@ std::string SettingsFolder(const std::optional<std::string>& commandLineDir) {
     if (!user.empty() && SettingsFile(user)) {
         return user;
     }
-    return "/etc/kvorana";
+    return KVORANA_SYSTEM_CONFIG_DIR;
 }
 
 std::optional<std::string> SettingsFile(const std::string& folder) {

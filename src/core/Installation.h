@@ -13,7 +13,8 @@ struct InstallationSettings {
 };
 
 /// The folder where the settings file is looked for: `commandLineDir` when given, else $KVORANA_CONFIG_DIR,
-/// else $XDG_CONFIG_HOME/kvorana (default ~/.config/kvorana) when the file is there, else /etc/kvorana.
+/// else $XDG_CONFIG_HOME/kvorana (default ~/.config/kvorana) when the file is there, else the system's folder
+/// KVORANA_SYSTEM_CONFIG_DIR (/etc/kvorana for a program installed under /usr).
 std::string SettingsFolder(const std::optional<std::string>& commandLineDir);
 
 /// The settings file "KVORANA.INI" (any letter case) in `folder`, if it exists.

@@ -108,7 +108,8 @@ TEST(Settings, FolderLookupOrder) {
     EXPECT_EQ(SettingsFolder(std::nullopt), "/from/env");
     ::unsetenv("KVORANA_CONFIG_DIR");
     ::setenv("XDG_CONFIG_HOME", t.root.c_str(), 1);
-    EXPECT_EQ(SettingsFolder(std::nullopt), "/etc/kvorana") << "the user's folder counts only when the file is there";
+    EXPECT_EQ(SettingsFolder(std::nullopt), KVORANA_SYSTEM_CONFIG_DIR)
+        << "the user's folder counts only when the file is there";
     fs::create_directories(t.root / "kvorana");
     std::ofstream(t.root / "kvorana" / "Kvorana.ini") << "[OBK]\n";
     EXPECT_EQ(SettingsFolder(std::nullopt), (t.root / "kvorana").string());

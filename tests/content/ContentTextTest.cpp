@@ -174,4 +174,20 @@ TEST(ContentFileTest, WrittenFileReadsBackWhole) {
     std::filesystem::remove_all(dir);
 }
 
+// In a data folder shared by a group of pupils the results store is group-writable; a pupil's write replaces the
+// file and must leave it writable for the next pupil.
+TEST(ContentFileTest, ReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "kvo-content-mode-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/tab.dat";
+    ASSERT_TRUE(kvo::writeFileAtomically(path, "first"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644)) << "a new file";
+    fs::permissions(path, fs::perms(0664));
+    ASSERT_TRUE(kvo::writeFileAtomically(path, "second"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0664)) << "the replaced file's group write stays";
+    EXPECT_EQ(kvo::readWholeFile(path), "second");
+    fs::remove_all(dir);
+}
+
 } // namespace

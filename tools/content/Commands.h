@@ -32,5 +32,9 @@ int runCheck(const std::vector<std::string>& arguments);
 inline constexpr std::string_view kWorksheetArguments =
     "--kind test|spoj|spr --topic G-T --count N [--name MENO] [--config-dir PRIEČINOK] [--seed N] VÝSTUP.pdf";
 int runWorksheet(const std::vector<std::string>& arguments);
+/// The arguments of the results command, for the help text.
+inline constexpr std::string_view kResultsArguments =
+    "[--data PRIEČINOK] [--format html|csv] [--since DÁTUM] [--name TEXT] [--config-dir PRIEČINOK] [VÝSTUP]";
+int runResults(const std::vector<std::string>& arguments);
 
 } // namespace kvo::content

@@ -40,6 +40,17 @@ constexpr std::array kCommands = {
             "v priečinku --config-dir, inak tam, kde ho hľadá hra). Rovnaký --seed dáva\n"
             "rovnaký výber príkladov.",
             7, -1, kvo::content::runWorksheet},
+    Command{"results", kvo::content::kResultsArguments,
+            "Prečíta záznam výsledkov Vysledky.dat a pripraví prehľad pre učiteľa: pre každého\n"
+            "žiaka a tému dátum, druh hry, počet príkladov, správne a nesprávne odpovede a známku.\n"
+            "Formát html je jedna stránka na prezeranie a tlač so súhrnom podľa tém a grafom\n"
+            "známok, formát csv je tabuľka pre tabuľkový procesor (UTF-8, prvý riadok sú názvy\n"
+            "stĺpcov). --since DÁTUM (1.3.2001 alebo 2001-03-01) vyberie hry od toho dňa,\n"
+            "--name TEXT žiakov, ktorých meno obsahuje TEXT (bez ohľadu na veľké písmená a diakritiku).\n"
+            "Priečinok s údajmi je --data, inak ten zo súboru KVORANA.INI. Prehľad sa zapíše\n"
+            "do súboru VÝSTUP, inak na štandardný výstup. Riadky, ktoré sa nedajú prečítať,\n"
+            "vypíše s ich číslom v tvare súbor:riadok: správa.",
+            0, -1, kvo::content::runResults},
 };
 
 void printUsage(std::ostream& out, const Command& c) {

@@ -1,5 +1,6 @@
 // kvorana-demo: writes a complete demo installation (pictures, pointers, sounds, data files and the settings
 // file) drawn and synthesised by code, and optionally a PNG gallery of all pictures.
+#include "AppIcon.h"
 #include "Installation.h"
 
 #include <iostream>
@@ -10,28 +11,43 @@ namespace {
 void usage(std::ostream& out) {
     out << "usage: kvorana-demo OUTDIR [--content DIR] [--gallery DIR]\n"
            "       kvorana-demo --gallery DIR\n"
+           "       kvorana-demo --icons DIR\n"
            "Writes OUTDIR/etc/KVORANA.INI, OUTDIR/media/ and OUTDIR/data/. Existing tab.dat and Vysledky.dat\n"
            "are kept; everything else is written afresh. --content names the folder with test.txt, spoj.txt,\n"
-           "spr.txt, obr.txt and N.txt (UTF-8); --gallery also writes every picture as PNG with an index.html.\n";
+           "spr.txt, obr.txt and N.txt (UTF-8); --gallery also writes every picture as PNG with an index.html.\n"
+           "--icons writes the program's icon as DIR/<N>x<N>/apps/kvorana.png at each size of the icon theme.\n";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     kvo::demo::Options options;
+    std::string iconDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;
         }
-        if ((arg == "--content" || arg == "--gallery") && i + 1 < argc) {
+        if (arg == "--icons" && i + 1 < argc) {
+            iconDir = argv[++i];
+        } else if ((arg == "--content" || arg == "--gallery") && i + 1 < argc) {
             (arg == "--content" ? options.contentDir : options.galleryDir) = argv[++i];
         } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
             options.outDir = arg;
         } else {
             usage(std::cerr);
             return 2;
+        }
+    }
+    if (!iconDir.empty()) {
+        std::string error;
+        if (!kvo::demo::writeAppIcons(iconDir, error)) {
+            std::cerr << "kvorana-demo: " << error << "\n";
+            return 1;
+        }
+        if (options.outDir.empty() && options.galleryDir.empty()) {
+            return 0;
         }
     }
     if (options.outDir.empty() && options.galleryDir.empty()) {

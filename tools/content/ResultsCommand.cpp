@@ -1,0 +1,133 @@
+// The results command: the results log of an installation as a report for the teacher.
+#include "Commands.h"
+
+#include "ResultsLog.h"
+#include "ResultsReport.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "core/ContentText.h"
+#include "core/Installation.h"
+
+#include <ctime>
+#include <iostream>
+#include <optional>
+
+namespace kvo::content {
+
+namespace {
+
+int usage(const std::string& message) {
+    std::cerr << message << "\nPoužitie:\n  kvorana-content results " << kResultsArguments << "\n";
+    return kExitUsage;
+}
+
+std::string now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%d. %d. %d %d:%02d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
+                  local.tm_hour, local.tm_min);
+    return buf;
+}
+
+} // namespace
+
+int runResults(const std::vector<std::string>& arguments) {
+    std::optional<std::string> dataDir;
+    std::optional<std::string> configDir;
+    std::string format = "html";
+    std::optional<std::string> since;
+    std::optional<std::string> name;
+    std::optional<std::string> out;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (!(a.size() > 2 && a.starts_with("--"))) {
+            if (out) {
+                return usage("Výstupný súbor možno zadať len raz.");
+            }
+            out = a;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            return usage("Za voľbou " + a + " chýba hodnota.");
+        }
+        const std::string& value = arguments[++i];
+        if (a == "--data") {
+            dataDir = value;
+        } else if (a == "--config-dir") {
+            configDir = value;
+        } else if (a == "--format") {
+            if (value != "html" && value != "csv") {
+                return usage("Formát môže byť html alebo csv, nie „" + value + "“.");
+            }
+            format = value;
+        } else if (a == "--since") {
+            since = value;
+        } else if (a == "--name") {
+            name = value;
+        } else {
+            return usage("Neznáma voľba " + a + ".");
+        }
+    }
+
+    results::Filter filter;
+    std::string filterText;
+    if (since) {
+        filter.since = results::ParseDay(*since);
+        if (!filter.since) {
+            return usage("Dátum „" + *since + "“ nepoznám; zadajte ho v tvare 1.3.2001 alebo 2001-03-01.");
+        }
+        filterText = "hry od " + results::SlovakDay(*filter.since);
+    }
+    if (name) {
+        const std::optional<std::string> cp = tk::utf8ToCp1250(*name);
+        if (!cp) {
+            return usage("Meno „" + *name + "“ obsahuje znak, ktorý hra nepozná.");
+        }
+        filter.nameCp1250 = *cp;
+        filterText += std::string(filterText.empty() ? "" : ", ") + "meno obsahuje „" + *name + "“";
+    }
+
+    if (!dataDir) {
+        const std::string folder = SettingsFolder(configDir);
+        const std::optional<InstallationSettings> settings = ReadInstallationSettings(folder);
+        if (!settings) {
+            std::cerr << "V priečinku " << folder
+                      << " nie je použiteľný súbor KVORANA.INI; priečinok s údajmi zadajte voľbou --data.\n";
+            return kExitFailed;
+        }
+        dataDir = settings->DataRoot;
+    }
+    std::string base = *dataDir;
+    if (!base.empty() && base.back() != '/') {
+        base += '/';
+    }
+    const std::string logName = base + "Vysledky.dat";
+    const std::optional<std::string> path = tk::resolvePath(logName);
+    const std::optional<std::string> bytes = path ? readWholeFile(*path) : std::nullopt;
+    if (!bytes) {
+        std::cerr << "Súbor " << logName << " sa nedá prečítať.\n";
+        return kExitFailed;
+    }
+
+    const results::ParsedLog log = results::ParseResultsLog(*bytes);
+    for (const results::LogProblem& p : log.problems) {
+        std::cerr << *path << ":" << p.line << ": " << p.message << "\n";
+    }
+    const std::vector<results::LogEntry> entries = results::FilterEntries(log.entries, filter);
+    const std::string report = format == "csv" ? results::ReportCsv(entries)
+                                               : results::ReportHtml(entries, log.problems, {*path, filterText, now()});
+    if (!out || *out == "-") {
+        std::cout << report;
+        std::cout.flush();
+        return std::cout ? kExitOk : kExitFailed;
+    }
+    if (!writeFileAtomically(*out, report)) {
+        std::cerr << "Súbor " << *out << " sa nedá zapísať.\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+} // namespace kvo::content
