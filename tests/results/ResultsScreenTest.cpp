@@ -206,5 +206,7 @@ TEST_F(ResultsScreen, AResultThatCouldNotBeWrittenDuringPlayIsWrittenAtExit) {
     program.reset();
     EXPECT_EQ(backend.messageBoxes().size(), 1u);
     EXPECT_NE(install.readScrambled("tab.dat").find("[3-4-t]\r\nAna|9|1|1\r\nEva|3|2|3\r\n"), std::string::npos);
-    EXPECT_EQ(std::count(log().begin(), log().end(), '\n') % 4, 0) << "the log lines were written once";
+    const std::string written = log();
+    EXPECT_EQ(written.find("Meno: Eva"), written.rfind("Meno: Eva")) << "the log lines were written once";
+    EXPECT_NE(written.find("Meno: Eva"), std::string::npos);
 }
