@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -172,6 +174,31 @@ TEST(ContentFileTest, WrittenFileReadsBackWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
     EXPECT_FALSE(kvo::readWholeFile(dir + "/missing.dat").has_value());
     std::filesystem::remove_all(dir);
+}
+
+TEST(ContentFileTest, AWriteKeepsTheModeFollowsLinksAndNeverReplacesADeviceOrPipe) {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "kvo-content-text-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/real.dat";
+    ASSERT_TRUE(kvo::writeFileAtomically(file, "old"));
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    fs::create_symlink("real.dat", dir + "/link.dat");
+    ASSERT_TRUE(kvo::writeFileAtomically(dir + "/link.dat", "through"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/link.dat"));
+    EXPECT_EQ(kvo::readWholeFile(file), "through");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    // A device (through a link, as an output name may be) and a pipe are refused and stay what they were.
+    fs::create_symlink("/dev/null", dir + "/null.pdf");
+    errno = 0;
+    EXPECT_FALSE(kvo::writeFileAtomically(dir + "/null.pdf", "%PDF"));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(kvo::writeFileAtomically(dir + "/pipe", "x"));
+    EXPECT_TRUE(fs::is_fifo(dir + "/pipe"));
+    EXPECT_FALSE(kvo::writeFileAtomically(dir, "x")) << "a folder";
+    fs::remove_all(dir);
 }
 
 } // namespace
