@@ -21,9 +21,20 @@ def play_test(xs, w, name):
     mark = (575, 235)
     for question in range(5):
         empty = xs.pixel(w, *mark)
-        xs.click(w, 200, 234)
-        chosen = changed(xs, w, *mark, empty, "the mark of answer %d" % (question + 1))
-        changed(xs, w, *mark, chosen, "the next question or the review")
+        chosen = None
+        for attempt in range(4):
+            # A click that came before the screen was ready for it leaves no mark; only then is it given again.
+            xs.click(w, 200, 234)
+            try:
+                chosen = changed(xs, w, *mark, empty, "the mark of answer %d" % (question + 1), timeout=6)
+                break
+            except AssertionError:
+                if attempt == 3 or xs.pixel(w, *mark) != empty:
+                    raise
+        if question < 4:
+            wait_for("the next question", lambda: xs.pixel(w, *mark) == empty)
+        else:
+            changed(xs, w, *mark, chosen, "the review")
     check_and_continue(xs, w)
 
 
