@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "core/ContentText.h"
+#include "rules/ResultsStore.h"
 #include "toolkit/Application.h"
 #include "toolkit/Decode.h"
 
@@ -64,13 +65,13 @@ void LoadContentFiles(GameState& state) {
     state.TabLines = LoadContentFile(state.DataRoot, "tab.dat");
 }
 
-bool SaveResultsStore(GameState& state) {
-    std::string stream = joinLines(state.TabLines);
-    ScrambleStream(stream);
-    const std::string name = state.DataRoot + "tab.dat";
-    const std::string path =
-        tk::resolvePath(name).value_or(tk::resolvePath(state.DataRoot).value_or(state.DataRoot) + "/tab.dat");
-    const bool ok = writeFileAtomically(path, stream);
+bool SaveResultsStore(GameState& state, std::string& error) {
+    bool ok = true;
+    if (!state.UnsavedResults.empty() || !state.UnsavedLog.empty()) {
+        const StoreWrite w = SaveUnsavedResults(state);
+        ok = w.storeWritten && w.logWritten;
+        error = w.error;
+    }
     state.TestLines.clear();
     state.SpojLines.clear();
     state.SprLines.clear();

@@ -34,8 +34,10 @@ LineList LoadContentFile(const std::string& dataRoot, const std::string& name);
 /// Throws tk::FileOpenError when one cannot be opened.
 void LoadContentFiles(GameState& state);
 
-/// Writes TabLines back to "tab.dat" (every line ended with CR LF, scrambled), replacing the file in one step
-/// so that a failure leaves the previous store whole. False when it could not be written.
-bool SaveResultsStore(GameState& state);
+/// Writes the results of this run that are not on disk yet (each result is written when it is entered; a failed
+/// write is tried again here) into "tab.dat" as it is on disk now, and their log lines, and frees the content
+/// lists. A run that entered nothing leaves the files alone. False, with the reason in `error`, when results
+/// could not be written.
+bool SaveResultsStore(GameState& state, std::string& error);
 
 } // namespace kvo

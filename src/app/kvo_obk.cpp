@@ -14,6 +14,7 @@
 #include "games/test/UTestSum2.h"
 #include "games/truefalse/USpravne.h"
 #include "results/UTabulka.h"
+#include "rules/ResultsStore.h"
 #include "screens/USelect.h"
 #include "screens/USetup.h"
 #include "toolkit/ExitTrace.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kvo {
@@ -93,16 +95,30 @@ std::string UsageText() {
            "do neho prepnúť nedá, obraz sa zväčší na celú obrazovku ako pri --scale auto.\n";
 }
 
-bool AcquireSingleInstanceLock(const std::string& folder) {
-    std::string dir = folder;
-    if (dir.empty()) {
-        const char* rt = std::getenv("XDG_RUNTIME_DIR");
-        dir = rt && *rt ? rt : "/tmp";
+std::string SingleInstanceLockPath(const std::string& folder) {
+    if (!folder.empty()) {
+        return folder + "/" + kAppTitle + ".lock";
     }
-    const std::string path = dir + "/" + kAppTitle + ".lock";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const char* rt = std::getenv("XDG_RUNTIME_DIR");
+    if (rt && *rt) {
+        return std::string(rt) + "/" + kAppTitle + ".lock";
+    }
+    // The temporary folder is every user's: the name is the user's own, so that one pupil's game does not stop
+    // another's on a shared machine.
+    return std::string("/tmp/") + kAppTitle + "-" + std::to_string(::getuid()) + ".lock";
+}
+
+bool AcquireSingleInstanceLock(const std::string& folder) {
+    const std::string path = SingleInstanceLockPath(folder);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         // Without a place for the lock the program still runs: a second copy cannot be detected then.
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::getuid()) {
+        // A file of that name made by another account proves nothing about this user's games.
+        ::close(fd);
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -223,6 +239,10 @@ bool Program::Startup() {
     }
 
     CreateScreens();
+    // A display that breaks (a logout, a lost X connection) ends the program at once: the results that are not
+    // on disk yet are written on the way out.
+    app.backend().onDisplayLost = [this] { SaveAfterDisplayLost(); };
+    WarnWhenResultsCannotBeKept();
 
     help.setEnabled(true);
     app.setCursorHidden(false);
@@ -280,6 +300,26 @@ void Program::CreateScreens() {
     }
 }
 
+void Program::WarnWhenResultsCannotBeKept() {
+    const auto why = ResultsNotWritable(state.DataRoot);
+    if (!why) {
+        return;
+    }
+    std::fprintf(stderr, "kvorana: výsledky sa nedajú uložiť: %s\n", why->c_str());
+    state.ResultsWarningShown = true;
+    app.messageBox(ResultsNotKeptMessage(), kAppTitle, tk::MessageIcon::Error);
+}
+
+void Program::SaveAfterDisplayLost() {
+    if (!contentLoaded_) {
+        return;
+    }
+    std::string error;
+    if (!SaveResultsStore(state, error)) {
+        std::fprintf(stderr, "kvorana: %s %s\n", tk::cp1250ToUtf8(ResultsLostMessage()).c_str(), error.c_str());
+    }
+}
+
 void Program::ShowMainWindow() {
     app.setMainForm(screens.wndSelect.get());
     if (screens.wndSelect && !app.terminated()) {
@@ -298,9 +338,17 @@ void Program::Shutdown() {
         if (screens.wndTabulka) {
             screens.wndTabulka->SaveTopicTable();
         }
-        SaveResultsStore(state);
+        std::string error;
+        if (!SaveResultsStore(state, error)) {
+            // Said before the program ends: on the screen while it is there, and always on stderr.
+            std::fprintf(stderr, "kvorana: %s %s\n", tk::cp1250ToUtf8(ResultsLostMessage()).c_str(), error.c_str());
+            if (screens.wndSelect) {
+                app.messageBox(ResultsLostMessage(), kAppTitle, tk::MessageIcon::Error);
+            }
+        }
         tk::exitStep("results store written");
     }
+    app.backend().onDisplayLost = nullptr;
     app.setMainForm(nullptr);
     screens.DestroyAll();
     tk::exitStep("screens released");

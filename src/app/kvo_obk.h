@@ -44,8 +44,11 @@ ProgramOptions ParseOptions(int argc, const char* const* argv);
 /// The text of --help (UTF-8).
 std::string UsageText();
 
-/// Takes the single-instance lock, a lock file named after the application's title in $XDG_RUNTIME_DIR
-/// (else the temporary folder), held until the process ends. False when another copy holds it.
+/// The single-instance lock file: named after the application's title in `folder`, else in $XDG_RUNTIME_DIR,
+/// else in /tmp with the user's number in the name.
+std::string SingleInstanceLockPath(const std::string& folder = "");
+/// Takes the single-instance lock (SingleInstanceLockPath), held until the process ends. False when another copy
+/// of the same user holds it.
 bool AcquireSingleInstanceLock(const std::string& folder = "");
 
 /// Receives every error that escapes an event handler or a screen's creation.
@@ -122,6 +125,10 @@ public:
 
 private:
     void CreateScreens();
+    /// Tells the pupil once, at start-up, when the results files cannot be written (the game can be played).
+    void WarnWhenResultsCannotBeKept();
+    /// Writes what is not on disk yet, without the screen (it is gone).
+    void SaveAfterDisplayLost();
 
     ProgramOptions options_;
     TExceptionHandler handler_;

@@ -3,6 +3,8 @@
 #include "base/Files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -102,7 +104,22 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return std::move(ss).str();
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool writeFileAtomically(const std::string& given, std::string_view bytes) {
+    // A link is written through to its target; a target that is no regular file (a device such as /dev/full, a
+    // pipe, a folder) is never replaced by a file.
+    std::string path = given;
+    struct stat st {};
+    const bool exists = ::stat(given.c_str(), &st) == 0;
+    if (exists) {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        char real[PATH_MAX];
+        if (::realpath(given.c_str(), real)) {
+            path = real;
+        }
+    }
     const std::size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
     std::string tmpl = dir + "/.kvorana-XXXXXX";
@@ -121,13 +138,23 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     ok = ok && ::fsync(fd) == 0;
-    // The new file keeps the permissions of the one it replaces: in a shared data folder the results store is
-    // writable by the pupils' group, and a pupil's write must leave it so for the next one.
-    struct stat old {};
-    fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644);
+    int saved = errno;
+    if (exists) {
+        // The file keeps its mode, and its group where the user may give it.
+        if (st.st_gid != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            // keeps the user's group
+        }
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(tmpl.c_str(), path.c_str()) != 0) {
+        saved = ok ? errno : saved;
         std::remove(tmpl.c_str());
+        errno = saved;
         return false;
     }
     return true;

@@ -42,8 +42,9 @@ std::vector<std::string> ReadContentFile(const std::string& name);
 std::optional<std::string> readWholeFile(const std::string& path);
 
 /// Writes a file so that a crash or a full disk during the write leaves the previous file intact:
-/// a temporary file in the same folder is written, flushed and renamed over the old one. The new file keeps the
-/// old one's permission bits (0644 when there was none).
+/// a temporary file in the same folder is written, flushed and renamed over the old one. An existing file keeps
+/// its mode (and group); a symbolic link is written through to its target; a name that leads to anything but a
+/// regular file (a device, a pipe, a folder) is refused: false with errno EINVAL (EISDIR for a folder).
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace kvo

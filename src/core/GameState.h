@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvo {
@@ -40,6 +41,13 @@ struct GameState {
     LineList SprLines;
     LineList ObrLines;
     LineList TabLines;
+    /// Results entered in this run that are not in "tab.dat" yet (a write failed): the table's header and the
+    /// row line. They are written with the next result and at exit.
+    std::vector<std::pair<std::string, std::string>> UnsavedResults;
+    /// Log lines not yet in "Vysledky.dat".
+    std::string UnsavedLog;
+    /// The pupil has been told that results cannot be kept; a failed write during play is not told again.
+    bool ResultsWarningShown = false;
 };
 
 } // namespace kvo

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "core/ContentText.h"
 #include "results/UTabulkaLayout.h"
+#include "rules/ResultsStore.h"
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 #include "ui/Sounds.h"
@@ -24,15 +25,6 @@ tk::Align alignOf(layout::tabulka::ColumnAlign a) {
     default:
         return tk::Align::Left;
     }
-}
-
-bool appendToLog(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) {
-        return false;
-    }
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return (std::fclose(f) == 0) && ok;
 }
 
 } // namespace
@@ -108,6 +100,11 @@ void TwndTabulka::LoadTopicTable() {
     NewEntry.Wrong = 0;
     const auto& g = state_;
     heldHeader_ = TableHeader(g.CategoryNumber, g.TopicInCategory, g.GameKind);
+    // The tables as they are on disk now: other copies of the game on the same data folder may have entered
+    // results since this one started.
+    if (auto disk = ReadStore(state_.DataRoot)) {
+        state_.TabLines = WithUnsavedResults(std::move(*disk), state_);
+    }
     CutTopicTable(state_.TabLines, heldHeader_, Rows);
 }
 
@@ -129,13 +126,27 @@ void TwndTabulka::EnterResult() {
                                      NewEntry.Correct, NewEntry.Wrong, NewEntry.Grade)) {
         text += line + "\r\n";
     }
-    // The log is created when it is missing. A log that cannot be written is reported; the table and the
-    // protocol go on, so the result still reaches the table.
-    const std::string name = g.DataRoot + "Vysledky.dat";
-    const std::string path = tk::resolvePath(name).value_or(name);
-    if (!appendToLog(path, text)) {
+    // The result goes to disk now, into the tables as they are there (other copies may share the folder), with
+    // its log lines; the table then shows what is on disk. A write that fails keeps the result for the next
+    // write (another result, or the exit) and the table shows it all the same.
+    g.UnsavedResults.emplace_back(heldHeader_, RowLine(NewEntry));
+    g.UnsavedLog += text;
+    const StoreWrite w = SaveUnsavedResults(g);
+    if (w.lines) {
+        g.TabLines = WithUnsavedResults(*w.lines, g);
+        CutTopicTable(g.TabLines, heldHeader_, Rows);
+    }
+    if (!w.error.empty()) {
+        std::fprintf(stderr, "kvorana: %s\n", w.error.c_str());
+    }
+    if (!w.logWritten) {
         application().messageBox(tk::W("Výsledok sa nepodarilo zapísať do súboru Vysledky.dat."), kAppTitle,
                                  tk::MessageIcon::Error);
+    } else if (!w.storeWritten && !g.ResultsWarningShown) {
+        g.ResultsWarningShown = true;
+        application().messageBox(tk::W("Výsledok sa nepodarilo uložiť do tabuľky výsledkov (súbor tab.dat). Hra "
+                                       "to skúsi znova pri ďalšom výsledku a pri ukončení."),
+                                 kAppTitle, tk::MessageIcon::Error);
     }
 }
 

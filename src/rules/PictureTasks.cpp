@@ -46,8 +46,9 @@ std::string quote(std::string_view cp1250) {
     return "'" + tk::cp1250ToUtf8(cp1250) + "'";
 }
 
-std::string plural(long long n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+// A count with its noun in the Slovak form that the number takes: 1 miesto, 2 až 4 miesta, 5 miest.
+std::string plural(long long n, std::string_view one, std::string_view few, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : (n >= 2 && n <= 4) ? few : many);
 }
 
 // A line that is neither empty nor only blanks, but has no visible text.
@@ -67,8 +68,8 @@ private:
 };
 
 std::string sectionLines(const std::string& subject, std::size_t lines) {
-    return subject + " has " + std::to_string(lines) + " lines; the game can read at most " +
-           std::to_string(kMaxPictureSectionLines) + " lines of a picture section";
+    return subject + " má " + std::to_string(lines) + " riadkov; hra z obrázkovej sekcie prečíta najviac " +
+           std::to_string(kMaxPictureSectionLines) + " riadkov";
 }
 
 // Reads the numbers of an entry line, right-aligned in the 1-based columns first..last; `shift` is 1 when the
@@ -83,10 +84,9 @@ public:
         const std::string_view field = line_.substr(first - 1 + shift_, last - first + 1);
         const std::size_t digits = field.find_first_not_of(' ');
         if (digits == std::string_view::npos || !allDigits(field.substr(digits))) {
-            report_.error(lineIndex_, "columns " + columns(first, last) + " hold the " + std::string(what) +
-                                          " as a number right-aligned in its columns (like '" +
-                                          std::string(last - first, ' ') + "7' or '" + std::string(last - first, '0') +
-                                          "7'); found " + quote(field));
+            report_.error(lineIndex_, "stĺpce " + columns(first, last) + " majú obsahovať " + std::string(what) +
+                                          " ako číslo zarovnané doprava (napríklad '" + std::string(last - first, ' ') +
+                                          "7' alebo '" + std::string(last - first, '0') + "7'); je tu " + quote(field));
             ok_ = false;
             return std::nullopt;
         }
@@ -98,19 +98,19 @@ public:
         const std::size_t at = column - 1 + shift_;
         if (!warnedSeparator_ && at < line_.size() && isDigit(line_[at])) {
             warnedSeparator_ = true;
-            report_.warning(lineIndex_, "column " + std::to_string(column + shift_) +
-                                            " separates two numbers but holds a digit: are the numbers shifted?");
+            report_.warning(lineIndex_, "stĺpec " + std::to_string(column + shift_) +
+                                            " oddeľuje dve čísla, no je v ňom číslica: nie sú čísla posunuté?");
         }
     }
 
     // A number that is a pixel of the map: nothing when it is no number or lies outside the map.
     std::optional<int> coordinate(int first, int last, bool horizontal) {
-        const auto v = number(first, last, horizontal ? "x coordinate" : "y coordinate");
+        const auto v = number(first, last, horizontal ? "súradnicu x" : "súradnicu y");
         const int limit = horizontal ? kMapWidth : kMapHeight;
         if (v && *v >= limit) {
             report_.error(lineIndex_, std::string(horizontal ? "x" : "y") + " = " + std::to_string(*v) +
-                                          " in columns " + columns(first, last) + " lies outside the " +
-                                          std::to_string(kMapWidth) + "x" + std::to_string(kMapHeight) + " map");
+                                          " v stĺpcoch " + columns(first, last) + " leží mimo mapy " +
+                                          std::to_string(kMapWidth) + "x" + std::to_string(kMapHeight));
             ok_ = false;
             return std::nullopt;
         }
@@ -134,7 +134,7 @@ private:
 
 void checkPlaceName(Problems& report, int lineIndex, std::string_view name, int column) {
     if (trimmed(name).empty()) {
-        report.error(lineIndex, "the place's name (from column " + std::to_string(column) + ") is missing");
+        report.error(lineIndex, "chýba názov miesta (od stĺpca " + std::to_string(column) + ")");
     }
 }
 
@@ -164,13 +164,13 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
     if (line.empty()) {
         e.empty = true;
         e.readable = false;
-        report.emptyLine(lineIndex, "the entry is empty: a place needs its numbers and its name");
+        report.emptyLine(lineIndex, "záznam je prázdny: miesto potrebuje svoje čísla a názov");
         return e;
     }
     e.inDraw = line.starts_with('$');
     if (e.inDraw) {
-        report.error(lineIndex, "'$' at the start of the line is the mark the game gives the places of a V task while "
-                                "it draws them; no line of the file may begin with it");
+        report.error(lineIndex, "'$' na začiatku riadka je značka, ktorou hra označuje miesta úlohy V, kým ich kreslí; "
+                                "žiadny riadok súboru sa ním nesmie začínať");
     }
     e.drawn = line.starts_with('#');
     const int shift = e.drawn ? 1 : 0;
@@ -178,9 +178,8 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
     EntryReader read(report, lineIndex, line, shift);
     if (kind == 'B' || kind == 'W') {
         if (text.size() < 9) {
-            report.error(lineIndex, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
-                                        read.columns(5, 7) + ", the place's name from column " +
-                                        std::to_string(9 + shift));
+            report.error(lineIndex, "záznam je príliš krátky: x v stĺpcoch " + read.columns(1, 3) + ", y v " +
+                                        read.columns(5, 7) + ", názov miesta od stĺpca " + std::to_string(9 + shift));
             e.readable = false;
             return e;
         }
@@ -197,10 +196,10 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
     }
     if (kind == 'V') {
         if (text.size() < 23) {
-            report.error(lineIndex, "the entry is too short: left " + read.columns(1, 3) + ", top " +
-                                        read.columns(5, 7) + ", width " + read.columns(9, 10) + ", height " +
-                                        read.columns(12, 13) + " of the revealed rectangle, x " + read.columns(15, 17) +
-                                        ", y " + read.columns(19, 21) + ", the place's name from column " +
+            report.error(lineIndex, "záznam je príliš krátky: ľavý okraj " + read.columns(1, 3) + ", horný okraj " +
+                                        read.columns(5, 7) + ", šírka " + read.columns(9, 10) + ", výška " +
+                                        read.columns(12, 13) + " odkrytého obdĺžnika, x " + read.columns(15, 17) +
+                                        ", y " + read.columns(19, 21) + ", názov miesta od stĺpca " +
                                         std::to_string(23 + shift));
             e.readable = false;
             return e;
@@ -209,9 +208,9 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
         read.separator(4);
         const auto top = read.coordinate(5, 7, false);
         read.separator(8);
-        const auto width = read.number(9, 10, "rectangle's width");
+        const auto width = read.number(9, 10, "šírku obdĺžnika");
         read.separator(11);
-        const auto height = read.number(12, 13, "rectangle's height");
+        const auto height = read.number(12, 13, "výšku obdĺžnika");
         read.separator(14);
         const auto x = read.coordinate(15, 17, true);
         read.separator(18);
@@ -220,12 +219,12 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
         checkPlaceName(report, lineIndex, text.substr(22), 23 + shift);
         if (left && top && width && height) {
             if (*width == 0 || *height == 0) {
-                report.warning(lineIndex, "the revealed rectangle is empty: the place's surroundings stay hidden");
+                report.warning(lineIndex, "odkrytý obdĺžnik je prázdny: okolie miesta ostane skryté");
             } else if (*left + *width > kMapWidth || *top + *height > kMapHeight) {
-                report.warning(lineIndex, "the revealed rectangle reaches beyond the 640x480 map");
+                report.warning(lineIndex, "odkrytý obdĺžnik presahuje mapu 640x480");
             } else if (x && y && (*x < *left || *x >= *left + *width || *y < *top || *y >= *top + *height)) {
-                report.warning(lineIndex, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                                              ") lies outside its revealed rectangle");
+                report.warning(lineIndex, "bod miesta (" + std::to_string(*x) + ", " + std::to_string(*y) +
+                                              ") leží mimo jeho odkrytého obdĺžnika");
             }
         }
         e.reveal = {left.value_or(0), top.value_or(0), width.value_or(0), height.value_or(0)};
@@ -237,19 +236,19 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
     }
     // P: point, name up to "@", then the outline.
     if (line.size() > static_cast<std::size_t>(kMaxOutlineLineLength)) {
-        report.error(lineIndex, "a P entry line may have at most " + std::to_string(kMaxOutlineLineLength) +
-                                    " characters; this one has " + std::to_string(line.size()));
+        report.error(lineIndex, "riadok záznamu P môže mať najviac " + std::to_string(kMaxOutlineLineLength) +
+                                    " znakov; tento má " + std::to_string(line.size()));
     }
     const std::size_t at = text.find('@');
     if (at == std::string_view::npos) {
-        report.error(lineIndex, "a P entry needs '@' after the place's name, followed by the outline points");
+        report.error(lineIndex, "záznam P potrebuje za názvom miesta '@' a za ním body obrysu");
         e.readable = false;
         return e;
     }
     if (text.size() < 9 || at < 8) {
-        report.error(lineIndex, "the entry is too short: x in columns " + read.columns(1, 3) + ", y in " +
-                                    read.columns(5, 7) + ", the place's name from column " + std::to_string(9 + shift) +
-                                    " up to '@', then the outline points");
+        report.error(lineIndex, "záznam je príliš krátky: x v stĺpcoch " + read.columns(1, 3) + ", y v " +
+                                    read.columns(5, 7) + ", názov miesta od stĺpca " + std::to_string(9 + shift) +
+                                    " po '@', potom body obrysu");
         e.readable = false;
         return e;
     }
@@ -266,9 +265,9 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
     for (std::size_t pos = at + 1; pos < text.size(); pos += 8) {
         const int column = static_cast<int>(pos) + 1; // 1-based column of the point within `text`
         if (text.size() - pos < 7) {
-            report.error(lineIndex, "the outline point at column " + std::to_string(column + shift) +
-                                        " is incomplete: each point is 3 columns of x, a separator and 3 columns "
-                                        "of y, the points separated by one character");
+            report.error(lineIndex, "bod obrysu v stĺpci " + std::to_string(column + shift) +
+                                        " je neúplný: každý bod tvoria 3 stĺpce x, oddeľovač a 3 stĺpce "
+                                        "y, body sú oddelené jedným znakom");
             complete = false;
             break;
         }
@@ -284,14 +283,14 @@ MapEntry ParseMapEntry(char kind, std::string_view line, int lineIndex, std::vec
     }
     e.readable = read.ok() && complete;
     if (complete && e.outline.size() < 3) {
-        report.error(lineIndex, "an outline needs at least 3 points; this one has " + std::to_string(e.outline.size()));
+        report.error(lineIndex, "obrys potrebuje aspoň 3 body; tento má " + std::to_string(e.outline.size()));
         e.readable = false;
         return e;
     }
     if (complete && x && y && !tk::PointInPolygon({*x, *y}, e.outline)) {
-        report.error(lineIndex, "the place's point (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                                    ") lies outside its own outline: a click inside the outline would not "
-                                    "find this place");
+        report.error(lineIndex, "bod miesta (" + std::to_string(*x) + ", " + std::to_string(*y) +
+                                    ") leží mimo vlastného obrysu: kliknutie do obrysu by "
+                                    "toto miesto nenašlo");
     }
     return e;
 }
@@ -301,22 +300,22 @@ MapSection ParseMapSection(const std::vector<std::string>& lines, const SectionL
     Problems report(m.problems);
     const std::string& subject = label.subject;
     if (lines.size() < 3) {
-        report.error(kWholeSection, subject + " needs its kind line, the map picture's name and the question "
-                                              "before its places");
+        report.error(kWholeSection, subject + " potrebuje pred miestami riadok s druhom, názov mapy "
+                                              "a otázku");
         return m;
     }
     const std::string_view kindLine = lines[0];
     if (kindLine.empty()) {
-        report.emptyLine(0, "the first line of a map section holds the kind letter B, P, V or W; the line is empty");
+        report.emptyLine(0, "prvý riadok mapovej sekcie obsahuje písmeno druhu B, P, V alebo W; riadok je prázdny");
         return m;
     }
     const char kind = upperAscii(kindLine[0]);
     if (kind == 'O') {
-        report.error(0, "photo tasks (kind O) belong in obr.dat; a map section is of kind B, P, V or W");
+        report.error(0, "úlohy s fotografiami (druh O) patria do obr.dat; mapová sekcia je druhu B, P, V alebo W");
         return m;
     }
     if (kind != 'B' && kind != 'P' && kind != 'V' && kind != 'W') {
-        report.error(0, "the first line of a map section holds the kind letter B, P, V or W; found " +
+        report.error(0, "prvý riadok mapovej sekcie obsahuje písmeno druhu B, P, V alebo W; je tu " +
                             quote(kindLine.substr(0, 1)));
         return m;
     }
@@ -325,8 +324,8 @@ MapSection ParseMapSection(const std::vector<std::string>& lines, const SectionL
     if (kind == 'V') {
         const std::string_view number = kindLine.size() > 2 ? kindLine.substr(2) : std::string_view{};
         if (number.size() > 10 || !allDigits(number)) {
-            report.error(0, "a V section gives the number of places its task shows in columns 3 to 12, with nothing "
-                            "after it (for example 'V 4')");
+            report.error(0, "sekcia V udáva v stĺpcoch 3 až 12 počet miest, ktoré jej úloha ukáže, a za ním nič "
+                            "(napríklad 'V 4')");
         } else {
             shown = digitsValue(number);
             m.shownPlaces = static_cast<int>(std::min<std::int64_t>(*shown, INT_MAX));
@@ -336,44 +335,44 @@ MapSection ParseMapSection(const std::vector<std::string>& lines, const SectionL
     const std::string_view mapName = lines[1];
     m.mapName = lines[1];
     if (mapName.empty()) {
-        report.emptyLine(1, "the map picture's name is missing: the line is empty");
+        report.emptyLine(1, "chýba názov mapy: riadok je prázdny");
     } else if (blank(mapName)) {
-        report.error(1, "the map picture's name is blank");
+        report.error(1, "názov mapy je prázdny");
     } else {
         if (trimmed(mapName) != mapName) {
-            report.warning(1, "the map picture's name has blanks at its ends; the game uses the line unchanged");
+            report.warning(1, "názov mapy má na okrajoch medzery; hra použije riadok bez zmeny");
         }
         if (lowerAscii(mapName).ends_with(".bmp")) {
-            report.warning(1, "the map picture's name is given without '.bmp': the game adds it");
+            report.warning(1, "názov mapy sa píše bez '.bmp': hra si ho doplní");
         }
     }
     m.prefix = trimmed(lines[2]);
     if (lines[2].empty()) {
-        report.emptyLine(2, "the question is blank: the task shows only the place's name");
+        report.emptyLine(2, "otázka je prázdna: úloha ukáže iba názov miesta");
     } else if (blank(lines[2])) {
-        report.warning(2, "the question is blank: the task shows only the place's name");
+        report.warning(2, "otázka je prázdna: úloha ukáže iba názov miesta");
     }
 
     const int entries = static_cast<int>(lines.size()) - 3;
     if (entries == 0) {
-        report.warning(kWholeSection, subject + " has no places");
+        report.warning(kWholeSection, subject + " nemá žiadne miesta");
     }
     if (kind == 'W' && entries > kMapClickAreas) {
-        report.error(kWholeSection, subject + " has " + std::to_string(entries) +
-                                        " places; a W map shows all of them and has only " +
-                                        std::to_string(kMapClickAreas) + " click areas");
+        report.error(kWholeSection, subject + " má " + std::to_string(entries) +
+                                        " miest; mapa W ich ukáže všetky a má iba " + std::to_string(kMapClickAreas) +
+                                        " oblastí na kliknutie");
     }
     if (shown) {
         if (*shown < 1) {
-            report.error(0, "a V task shows at least one place");
+            report.error(0, "úloha V ukáže aspoň jedno miesto");
         } else if (*shown > kMapClickAreas) {
-            report.error(0, "a V task shows at most " + std::to_string(kMapClickAreas) + " places, not " +
+            report.error(0, "úloha V ukáže najviac " + std::to_string(kMapClickAreas) + " miest, nie " +
                                 std::to_string(*shown));
         } else if (*shown > entries) {
-            report.error(0, "the V task shows " + std::to_string(*shown) + " places but " + subject + " has only " +
-                                plural(entries, "place", "places"));
+            report.error(0, "úloha V ukáže " + plural(*shown, "miesto", "miesta", "miest") + ", ale " + subject +
+                                " má iba " + plural(entries, "miesto", "miesta", "miest"));
         } else if (*shown == 1) {
-            report.warning(0, "a V task that shows 1 place leaves the pupil no choice");
+            report.warning(0, "úloha V, ktorá ukáže 1 miesto, nedáva žiakovi na výber");
         }
     }
     for (std::size_t i = 3; i < lines.size(); ++i) {
@@ -389,15 +388,15 @@ PhotoSection ParsePhotoSection(const std::vector<std::string>& lines, const Sect
     PhotoSection p;
     Problems report(p.problems);
     if (lines.empty()) {
-        report.error(kWholeSection, label.subject + " is empty");
+        report.error(kWholeSection, label.subject + " je prázdna");
         return p;
     }
     const std::string_view kindLine = lines[0];
     p.kindOk = PictureKindOf(kindLine) == 'O';
     if (kindLine.empty()) {
-        report.emptyLine(0, "the first line of a photo section holds the kind letter O; the line is empty");
+        report.emptyLine(0, "prvý riadok sekcie s fotografiami obsahuje písmeno druhu O; riadok je prázdny");
     } else if (!p.kindOk) {
-        report.error(0, "the first line of a photo section holds the kind letter O; found " +
+        report.error(0, "prvý riadok sekcie s fotografiami obsahuje písmeno druhu O; je tu " +
                             quote(kindLine.substr(0, 1)));
     }
     const std::size_t n = lines.size() - 1;
@@ -411,20 +410,20 @@ PhotoSection ParsePhotoSection(const std::vector<std::string>& lines, const Sect
         task.drawn = question.starts_with('#');
         task.question = trimmed(question.substr(task.drawn ? 1 : 0));
         if (question.empty()) {
-            report.emptyLine(at(0), "the question is blank");
+            report.emptyLine(at(0), "otázka je prázdna");
         } else if (blank(question)) {
-            report.error(at(0), "the question is blank");
+            report.error(at(0), "otázka je prázdna");
         }
         for (int c = 1; c <= 3; ++c) {
             const std::string_view caption = lines[first + c];
             if (caption.empty()) {
-                report.emptyLine(at(c), "the caption is blank");
+                report.emptyLine(at(c), "popis je prázdny");
             } else if (blank(caption)) {
-                report.error(at(c), "the caption is blank");
+                report.error(at(c), "popis je prázdny");
             }
             for (int earlier = 1; earlier < c; ++earlier) {
                 if (!caption.empty() && trimmed(caption) == trimmed(lines[first + earlier])) {
-                    report.warning(at(c), "this caption is the same as the one on line " +
+                    report.warning(at(c), "tento popis je rovnaký ako popis na riadku " +
                                               std::to_string(label.firstLine + at(earlier)));
                 }
             }
@@ -435,27 +434,27 @@ PhotoSection ParsePhotoSection(const std::vector<std::string>& lines, const Sect
         const std::string_view photo = lines[first + 4];
         task.file = photo;
         if (photo.empty()) {
-            report.emptyLine(at(4), "the photo's file name is blank");
+            report.emptyLine(at(4), "názov súboru fotografie je prázdny");
         } else if (blank(photo)) {
-            report.error(at(4), "the photo's file name is blank");
+            report.error(at(4), "názov súboru fotografie je prázdny");
         } else {
             if (trimmed(photo) != photo) {
-                report.warning(at(4), "the photo's file name has blanks at its ends; the game uses the line unchanged");
+                report.warning(at(4), "názov súboru fotografie má na okrajoch medzery; hra použije riadok bez zmeny");
             }
             const std::size_t slash = photo.find_last_of("\\/");
             const std::string_view base = slash == std::string_view::npos ? photo : photo.substr(slash + 1);
             if (base.find('.') == std::string_view::npos) {
                 report.warning(at(4),
-                               "the photo's file name " + quote(photo) + " has no extension (such as .jpg or .bmp)");
+                               "názov súboru fotografie " + quote(photo) + " nemá príponu (napríklad .jpg alebo .bmp)");
             }
         }
         p.tasks.push_back(std::move(task));
     }
     if (n % 5 != 0) {
         report.error(static_cast<int>(1 + 5 * blocks),
-                     "incomplete photo task: " + plural(static_cast<int>(n % 5), "line", "lines") +
-                         " after the last complete block of 5 (question, correct caption, two wrong captions, photo "
-                         "file); the game ignores them");
+                     "neúplná úloha s fotografiou: " + plural(static_cast<int>(n % 5), "riadok", "riadky", "riadkov") +
+                         " za posledným celým blokom 5 riadkov (otázka, správny popis, dva nesprávne popisy, súbor "
+                         "fotografie); hra ich vynechá");
     }
     if (lines.size() > static_cast<std::size_t>(kMaxPictureSectionLines)) {
         report.error(kWholeSection, sectionLines(label.subject, lines.size()));
@@ -471,10 +470,10 @@ std::optional<TaskProblem> CheckMapSectionCount(int loaded, bool withPhotoSectio
     if (loaded <= MaxMapSections(withPhotoSection)) {
         return std::nullopt;
     }
-    return TaskProblem{kWholeSection, false, false,
-                       "too many sections: a picture-task game holds at most " + std::to_string(kMaxPictureSections) +
-                           " sections" +
-                           (withPhotoSection ? std::string(", the photo section in obr.dat included") : std::string())};
+    return TaskProblem{
+        kWholeSection, false, false,
+        "priveľa sekcií: hra s obrázkovými úlohami pojme najviac " + std::to_string(kMaxPictureSections) + " sekcií" +
+            (withPhotoSection ? std::string(" vrátane sekcie s fotografiami v obr.dat") : std::string())};
 }
 
 } // namespace kvo

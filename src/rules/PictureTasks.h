@@ -39,7 +39,7 @@ struct TaskProblem {
 
 /// How messages name a section and its lines.
 struct SectionLabel {
-    std::string subject = "the section"; ///< the section in messages about it as a whole, such as "section '[3]'"
+    std::string subject = "sekcia"; ///< the section in messages about it as a whole, such as "sekcia '[3]'"
     /// The number by which a message names line 0 of the section when it refers to another line (a caption that
     /// repeats an earlier one); line i is named firstLine + i. The lines of a file's section follow each other.
     int firstLine = 0;

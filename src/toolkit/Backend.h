@@ -6,6 +6,7 @@
 #include "toolkit/Decode.h"
 #include "toolkit/Types.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,10 @@ public:
     virtual void restoreDesktopMode() {}
     /// The platform's own message box, for messages before the window exists; also written to standard error.
     virtual void nativeMessageBox(const MessageBoxInfo& info) { (void)info; }
+
+    /// Called when the connection to the display breaks (a logout, a lost X server). The process ends right after
+    /// it returns: the handler may only write files, never touch the screen.
+    std::function<void()> onDisplayLost;
 };
 
 } // namespace tk

@@ -4,6 +4,18 @@
 
 namespace kvo {
 
+const std::string& ResultsNotKeptMessage() {
+    static const std::string text =
+        tk::W("Výsledky sa nedajú uložiť: do súborov s výsledkami v priečinku hry sa nedá zapisovať. Hrať sa dá, "
+              "ale výsledky sa nezapíšu do tabuliek ani do záznamu pre učiteľa. Povedzte to, prosím, učiteľovi.");
+    return text;
+}
+
+const std::string& ResultsLostMessage() {
+    static const std::string text = tk::W("Výsledky z tejto hry sa nepodarilo uložiť. Povedzte to, prosím, učiteľovi.");
+    return text;
+}
+
 const std::string& InstallationMessage() {
     static const std::string text =
         tk::W("Nie je možné načítať niektorý z nainštalovaných súborov. Nainštalujte aplikáciu znovu.");

@@ -129,14 +129,27 @@ TEST(ContentFiles, LoadAndSaveTheResultsStore) {
     EXPECT_EQ(g.SpojLines, (LineList{"[1-1]", "q|a", "q2|a2"}));
     EXPECT_TRUE(g.SprLines.empty()) << "an empty file is an empty list";
     EXPECT_EQ(g.TabLines, (LineList{"[1-1-t]", "Ziak|8|2|2"}));
-    // Quitting without playing writes back the same lines, each now ended with CR LF.
-    ASSERT_TRUE(SaveResultsStore(g));
+    // Quitting without a result leaves the store alone: other copies may share it.
+    std::string error;
+    ASSERT_TRUE(SaveResultsStore(g, error));
+    std::string same = t.read("tab.dat");
+    ScrambleStream(same);
+    EXPECT_EQ(same, "[1-1-t]\nZiak|8|2|2\n") << "the same bytes, not even the line ends rewritten";
+    // A result that a write during play could not keep is written at exit, placed into the store on disk.
+    g.UnsavedResults = {{"[1-1-t]", "Ada|9|1|1"}};
+    g.UnsavedLog = "Meno: Ada\r\n";
+    ASSERT_TRUE(SaveResultsStore(g, error)) << error;
     std::string stored = t.read("tab.dat");
     EXPECT_EQ(stored.find("Ziak"), std::string::npos) << "the store is written scrambled";
     ScrambleStream(stored);
-    EXPECT_EQ(stored, "[1-1-t]\r\nZiak|8|2|2\r\n");
+    std::string expected = "[1-1-t]\r\nAda|9|1|1\r\nZiak|8|2|2\r\n";
+    for (int i = 0; i < 8; ++i) {
+        expected += " |0|0|0\r\n";
+    }
+    EXPECT_EQ(stored, expected);
+    EXPECT_TRUE(g.UnsavedResults.empty() && g.UnsavedLog.empty());
     for (const auto& e : fs::directory_iterator(t.root / "data")) {
-        EXPECT_EQ(e.path().filename().string().find(".kvorana"), std::string::npos) << "no temporary file is left";
+        EXPECT_EQ(e.path().filename().string().find(".kvo"), std::string::npos) << "no temporary file is left";
     }
 }
 
@@ -148,18 +161,21 @@ TEST(ContentFiles, AMissingFileRaisesTheFileOpenFailure) {
     EXPECT_THROW(LoadContentFiles(g), tk::FileOpenError);
 }
 
-TEST(ContentFiles, AFailedWriteKeepsThePreviousStore) {
+TEST(ContentFiles, AFailedWriteKeepsThePreviousStoreAndTheUnsavedResults) {
     Install t;
     GameState g;
     g.DataRoot = t.data() + "/nowhere/";
-    g.TabLines = {"[1-1-t]"};
-    EXPECT_FALSE(SaveResultsStore(g));
+    g.UnsavedResults = {{"[1-1-t]", "Ada|9|1|1"}};
+    std::string error;
+    EXPECT_FALSE(SaveResultsStore(g, error));
+    EXPECT_FALSE(error.empty());
     EXPECT_FALSE(fs::exists(t.root / "data" / "nowhere"));
-    // The store's name taken by a folder: the rename fails and the folder stays as it was.
+    // The store's name taken by a folder: nothing is written and the folder stays as it was.
     g.DataRoot = t.data() + "/";
     fs::create_directories(t.root / "data" / "tab.dat" / "inside");
-    EXPECT_FALSE(SaveResultsStore(g));
+    EXPECT_FALSE(SaveResultsStore(g, error));
     EXPECT_TRUE(fs::exists(t.root / "data" / "tab.dat" / "inside"));
+    EXPECT_EQ(g.UnsavedResults.size(), 1u) << "kept for another try";
 }
 
 TEST(Pointers, MissingFilesFallBackToTheSystemPointers) {

@@ -178,41 +178,46 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"EmptyLineInSection",
                     kTest,
                     inserted(kTest20, 3, ""),
-                    {{4, E, "empty line inside section '[1-1]'"}, {82, E, "incomplete question: 1 line"}}},
-        ProblemCase{"BracketInALine", kTest, with(kTest20, 2, "Žilina [mesto]"), {{3, E, "'[' inside a line"}}},
+                    {{4, E, "prázdny riadok vnútri sekcie '[1-1]'"}, {82, E, "neúplná otázka: 1 riadok"}}},
+        ProblemCase{"BracketInALine", kTest, with(kTest20, 2, "Žilina [mesto]"), {{3, E, "'[' vnútri riadka"}}},
         ProblemCase{"BracketInASpojLine",
                     kSpoj,
                     with(samples::spojSection("[2-2]", 20), 5, "a|b [c]"),
-                    {{6, E, "'[' inside a line"}}},
-        ProblemCase{"TopicOutOfItsGroup", kTest, with(kTest20, 0, "[1-4]"), {{1, E, "group 1 has topics 1 to 3"}}},
+                    {{6, E, "'[' vnútri riadka"}}},
+        ProblemCase{"TopicOutOfItsGroup", kTest, with(kTest20, 0, "[1-4]"), {{1, E, "skupina 1 má iba témy 1 až 3"}}},
         ProblemCase{"GroupOutOfRange",
                     kSpr,
                     with(samples::sprSection("[1-1]", 20), 0, "[6-1]"),
-                    {{1, E, "there is no group 6"}}},
+                    {{1, E, "skupina 6 neexistuje"}}},
         ProblemCase{"TopicZero",
                     kSpoj,
                     with(samples::spojSection("[1-1]", 20), 0, "[2-0]"),
-                    {{1, E, "group 2 has topics 1 to 3"}}},
-        ProblemCase{"LeadingZero", kTest, with(kTest20, 0, "[01-1]"), {{1, E, "leading zero"}}},
-        ProblemCase{"MalformedHeader", kTest, with(kTest20, 0, "[1.1]"), {{1, E, "malformed section header"}}},
-        ProblemCase{"HeaderWithoutClosingBracket", kTest, with(kTest20, 0, "[1-1"), {{1, E, "no closing ']'"}}},
-        ProblemCase{"TrailingBlankAfterHeader", kTest, with(kTest20, 0, "[1-1] "), {{1, E, "text after the header"}}},
-        ProblemCase{"DuplicateSection", kTest, append(kTest20, kTest20), {{82, E, "appears twice (first at line 1)"}}},
+                    {{1, E, "skupina 2 má iba témy 1 až 3"}}},
+        ProblemCase{"LeadingZero", kTest, with(kTest20, 0, "[01-1]"), {{1, E, "úvodnú nulu"}}},
+        ProblemCase{"MalformedHeader", kTest, with(kTest20, 0, "[1.1]"), {{1, E, "chybná hlavička sekcie"}}},
+        ProblemCase{"HeaderWithoutClosingBracket", kTest, with(kTest20, 0, "[1-1"), {{1, E, "nemá uzatváraciu ']'"}}},
+        ProblemCase{"TrailingBlankAfterHeader", kTest, with(kTest20, 0, "[1-1] "), {{1, E, "text za hlavičkou"}}},
+        ProblemCase{"DuplicateSection",
+                    kTest,
+                    append(kTest20, kTest20),
+                    {{82, E, "je v súbore dvakrát (prvýkrát na riadku 1)"}}},
         ProblemCase{"TwoEmptyLinesBetweenSections",
                     kTest,
                     append(append(kTest20, {"", ""}), samples::testSection("[1-2]", 20)),
-                    {{82, E, "empty line inside"}, {82, E, "incomplete question: 1 line"}}},
+                    {{82, E, "prázdny riadok vnútri"}, {82, E, "neúplná otázka: 1 riadok"}}},
         ProblemCase{"EmptyLineAtTheEndOfTheFile",
                     kTest,
                     append(kTest20, {""}),
-                    {{82, E, "empty line inside"}, {82, E, "incomplete question"}}},
-        ProblemCase{"EmptySection", kTest, append({"[1-3]"}, kTest20), {{1, E, "section '[1-3]' is empty"}}},
+                    {{82, E, "prázdny riadok vnútri"}, {82, E, "neúplná otázka"}}},
+        ProblemCase{"EmptySection", kTest, append({"[1-3]"}, kTest20), {{1, E, "sekcia '[1-3]' je prázdna"}}},
         ProblemCase{"TextBeforeTheFirstHeader",
                     kTest,
                     append({"Otázky pre 5. ročník"}, kTest20),
-                    {{1, W, "before the first section header"}}},
-        ProblemCase{
-            "NoHeaderAtAll", kSpoj, {"a|b"}, {{0, E, "no section header"}, {1, W, "before the first section header"}}}),
+                    {{1, W, "pred prvou hlavičkou sekcie"}}},
+        ProblemCase{"NoHeaderAtAll",
+                    kSpoj,
+                    {"a|b"},
+                    {{0, E, "nemá žiadnu hlavičku sekcie"}, {1, W, "pred prvou hlavičkou sekcie"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,55 +226,58 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"TestTwelveQuestionsPlayUpToTen",
                     kTest,
                     samples::testSection("[2-1]", 12),
-                    {{1, W, "has 12 questions: a game of 20 needs 20; games of up to 10 work"}}},
-        ProblemCase{
-            "TestFiveQuestionsStillPlay", kTest, samples::testSection("[2-1]", 5), {{1, W, "games of up to 5 work"}}},
+                    {{1, W, "má 12 otázok: hra s 20 príkladmi ich potrebuje 20; hrať sa dá najviac 10 príkladov"}}},
+        ProblemCase{"TestFiveQuestionsStillPlay",
+                    kTest,
+                    samples::testSection("[2-1]", 5),
+                    {{1, W, "hrať sa dá najviac 5 príkladov"}}},
         ProblemCase{"TestFourQuestionsCannotPlay",
                     kTest,
                     samples::testSection("[2-1]", 4),
-                    {{1, E, "has 4 questions: even the shortest game needs 5"}}},
+                    {{1, E, "má 4 otázky: aj najkratšia hra ich potrebuje 5"}}},
         ProblemCase{"TestIncompleteBlock",
                     kTest,
                     append(kTest20, {"Otázka bez odpovedí", "Odpoveď"}),
-                    {{82, E, "incomplete question: 2 lines"}}},
-        ProblemCase{"TestBlankQuestion", kTest, with(kTest20, 1, "   "), {{2, E, "question is blank"}}},
-        ProblemCase{"TestSameAnswersTwice", kTest, with(kTest20, 3, "Žilina"), {{4, W, "same as the one on line 3"}}},
+                    {{82, E, "neúplná otázka: 2 riadky"}}},
+        ProblemCase{"TestBlankQuestion", kTest, with(kTest20, 1, "   "), {{2, E, "otázka je prázdna"}}},
+        ProblemCase{
+            "TestSameAnswersTwice", kTest, with(kTest20, 3, "Žilina"), {{4, W, "rovnaká ako odpoveď na riadku 3"}}},
         ProblemCase{"SpojCommentsAreNotPairs",
                     kSpoj,
                     append(samples::spojSection("[2-1]", 19), {"#x|y"}),
-                    {{1, W, "has 19 pairs"}}},
-        ProblemCase{"SprThreeStatements", kSpr, samples::sprSection("[2-1]", 3), {{1, E, "has 3 statements"}}}),
+                    {{1, W, "má 19 dvojíc"}}},
+        ProblemCase{"SprThreeStatements", kSpr, samples::sprSection("[2-1]", 3), {{1, E, "má 3 výroky"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(LineRules, ProblemTest,
                          ::testing::Values(ProblemCase{"SpojWithoutBar",
                                                        kSpoj,
                                                        append(samples::spojSection("[2-1]", 20), {"Len odpoveď"}),
-                                                       {{22, W, "no '|'"}}},
+                                                       {{22, W, "chýba '|'"}}},
                                            ProblemCase{"SpojEmptyQuestion",
                                                        kSpoj,
                                                        append(samples::spojSection("[2-1]", 20), {"|Odpoveď"}),
-                                                       {{22, W, "question before '|' is empty"}}},
+                                                       {{22, W, "otázka pred '|' je prázdna"}}},
                                            ProblemCase{"SpojEmptyAnswer",
                                                        kSpoj,
                                                        append(samples::spojSection("[2-1]", 20), {"Otázka| "}),
-                                                       {{22, E, "answer after '|' is empty"}}},
+                                                       {{22, E, "odpoveď za '|' je prázdna"}}},
                                            ProblemCase{"SprWithoutTruthDigit",
                                                        kSpr,
                                                        append(samples::sprSection("[2-1]", 20), {"P Pravda"}),
-                                                       {{22, E, "truth digit"}}},
+                                                       {{22, E, "číslicou pravdivosti"}}},
                                            ProblemCase{"SprOtherDigitCountsAsFalse",
                                                        kSpr,
                                                        append(samples::sprSection("[2-1]", 20), {"7 Nepravda"}),
-                                                       {{22, W, "truth digit 7 counts as false"}}},
+                                                       {{22, W, "číslica pravdivosti 7 platí ako nepravdivý výrok"}}},
                                            ProblemCase{"SprWithoutText",
                                                        kSpr,
                                                        append(samples::sprSection("[2-1]", 20), {"1 "}),
-                                                       {{22, E, "statement text"}}},
+                                                       {{22, E, "text výroku"}}},
                                            ProblemCase{"SprLetterInTheSeparator",
                                                        kSpr,
                                                        append(samples::sprSection("[2-1]", 20), {"1Bratislava"}),
-                                                       {{22, W, "'B' would be lost"}}}),
+                                                       {{22, W, "'B' by z výroku vypadol"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const Lines kPhotos20 = samples::photoSection("[1-1]", 20); // lines 1..102
@@ -280,20 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"IncompleteBlock",
                     kObr,
                     append(kPhotos20, {"Otázka", "Správne", "Zle"}),
-                    {{103, E, "incomplete photo task: 3 lines"}}},
-        ProblemCase{"WrongKindLetter", kObr, with(kPhotos20, 1, "P"), {{2, E, "kind letter O"}}},
+                    {{103, E, "neúplná úloha s fotografiou: 3 riadky"}}},
+        ProblemCase{"WrongKindLetter", kObr, with(kPhotos20, 1, "P"), {{2, E, "písmeno druhu O"}}},
         ProblemCase{"SectionOfAMapOnlyTopic",
                     kObr,
                     samples::photoSection("[4-2]", 20),
-                    {{1, W, "never read: topic 13 (Svetové hospodárstvo) has map tasks only"}}},
+                    {{1, W, "nikdy nečíta: téma 13 (Svetové hospodárstvo) má iba mapové úlohy"}}},
         ProblemCase{
-            "PhotoOnlyTopicWithFewTasks", kObr, samples::photoSection("[1-2]", 7), {{1, W, "has 7 photo tasks"}}},
-        ProblemCase{"PhotoWithoutExtension", kObr, with(kPhotos20, 6, "hory1"), {{7, W, "no extension"}}},
-        ProblemCase{"PhotoNameWithBlanks", kObr, with(kPhotos20, 6, "hory1.jpg "), {{7, W, "blanks at its ends"}}},
+            "PhotoOnlyTopicWithFewTasks", kObr, samples::photoSection("[1-2]", 7), {{1, W, "má 7 úloh s fotografiou"}}},
+        ProblemCase{"PhotoWithoutExtension", kObr, with(kPhotos20, 6, "hory1"), {{7, W, "nemá príponu"}}},
+        ProblemCase{"PhotoNameWithBlanks", kObr, with(kPhotos20, 6, "hory1.jpg "), {{7, W, "na okrajoch medzery"}}},
         ProblemCase{"TooManyLines",
                     kObr,
                     samples::photoSection("[1-1]", 52),
-                    {{1, E, "has 261 lines; the game can read at most 256"}}}),
+                    {{1, E, "má 261 riadkov; hra z obrázkovej sekcie prečíta najviac 256"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const Lines kTable = samples::tabSection("[1-1-t]"); // lines 1..11
@@ -301,28 +309,30 @@ const Lines kTable = samples::tabSection("[1-1-t]"); // lines 1..11
 INSTANTIATE_TEST_SUITE_P(
     ResultsTables, ProblemTest,
     ::testing::Values(
-        ProblemCase{"NineRows", kTab, Lines(kTable.begin(), kTable.end() - 1), {{1, E, "has 9 row lines"}}},
-        ProblemCase{"ElevenRows", kTab, append(kTable, {" |0|0|0"}), {{1, E, "has 11 row lines"}}},
+        ProblemCase{"NineRows", kTab, Lines(kTable.begin(), kTable.end() - 1), {{1, E, "má 9 riadkov"}}},
+        ProblemCase{"ElevenRows", kTab, append(kTable, {" |0|0|0"}), {{1, E, "má 11 riadkov"}}},
         ProblemCase{"NameTooLong",
                     kTab,
                     with(kTable, 1, std::string(31, 'A') + "|1|1|1"),
-                    {{2, E, "31 characters; at most 30"}}},
+                    {{2, E, "31 znakov; zachová sa najviac 30"}}},
         ProblemCase{
             "NameOfThirtyLettersWithDiacritics", kTab, with(kTable, 1, "Ľubomír Ščepánek-Žďárský Ťažký|1|1|1"), {}},
-        ProblemCase{"GradeAboveFive", kTab, with(kTable, 1, "Eva|1|1|6"), {{2, E, "grade 6"}}},
-        ProblemCase{"NumberAbove255", kTab, with(kTable, 1, "Eva|256|1|1"), {{2, E, "'256' does not fit in 0..255"}}},
-        ProblemCase{"NotANumber", kTab, with(kTable, 1, "Eva|1|x|1"), {{2, E, "'x' is not a number"}}},
-        ProblemCase{"GradeWithExtraBar", kTab, with(kTable, 1, "Eva|1|1|1|"), {{2, E, "'1|' is not a number"}}},
-        ProblemCase{"TooFewBars", kTab, with(kTable, 1, "Eva|1|1"), {{2, E, "has 2 '|'s instead of 3"}}},
-        ProblemCase{"LeadingZero", kTab, with(kTable, 1, "Eva|08|1|2"), {{2, W, "leading zero"}}},
-        ProblemCase{"GradeZeroWithName", kTab, with(kTable, 1, "Eva|0|0|0"), {{2, W, "grade 0 marks an empty row"}}},
-        ProblemCase{"KindLetterUnknown", kTab, with(kTable, 0, "[1-1-x]"), {{1, E, "t (test), s (matching)"}}},
-        ProblemCase{"KindLetterMissing", kTab, with(kTable, 0, "[1-1]"), {{1, E, "malformed section header"}}},
+        ProblemCase{"GradeAboveFive", kTab, with(kTable, 1, "Eva|1|1|6"), {{2, E, "známka 6"}}},
+        ProblemCase{
+            "NumberAbove255", kTab, with(kTable, 1, "Eva|256|1|1"), {{2, E, "'256' sa nezmestí do rozsahu 0..255"}}},
+        ProblemCase{"NotANumber", kTab, with(kTable, 1, "Eva|1|x|1"), {{2, E, "'x' nie je číslo"}}},
+        ProblemCase{"GradeWithExtraBar", kTab, with(kTable, 1, "Eva|1|1|1|"), {{2, E, "'1|' nie je číslo"}}},
+        ProblemCase{"TooFewBars", kTab, with(kTable, 1, "Eva|1|1"), {{2, E, "má 2 znaky '|' namiesto 3"}}},
+        ProblemCase{"LeadingZero", kTab, with(kTable, 1, "Eva|08|1|2"), {{2, W, "úvodnú nulu"}}},
+        ProblemCase{
+            "GradeZeroWithName", kTab, with(kTable, 1, "Eva|0|0|0"), {{2, W, "známka 0 označuje prázdny riadok"}}},
+        ProblemCase{"KindLetterUnknown", kTab, with(kTable, 0, "[1-1-x]"), {{1, E, "t (test), s (spájačky)"}}},
+        ProblemCase{"KindLetterMissing", kTab, with(kTable, 0, "[1-1]"), {{1, E, "chybná hlavička sekcie"}}},
         ProblemCase{"EmptyLineBeforeTheNextTable",
                     kTab,
                     append(append(kTable, {""}), samples::tabSection("[1-1-s]")),
-                    {{1, E, "has 11 row lines"}, {12, E, "empty line in results table"}}},
-        ProblemCase{"SameTableTwice", kTab, append(kTable, kTable), {{12, E, "appears twice"}}}),
+                    {{1, E, "má 11 riadkov"}, {12, E, "prázdny riadok v tabuľke výsledkov"}}},
+        ProblemCase{"SameTableTwice", kTab, append(kTable, kTable), {{12, E, "je v súbore dvakrát"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const Lines kW20 = samples::wSection("[1]", 20); // lines 1..24
@@ -341,100 +351,102 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"WWithMoreThanTwentyPlaces",
                     map(13),
                     samples::wSection("[1]", 21),
-                    {{1, E, "has 21 places; a W map shows all of them and has only 20 click areas"}}},
+                    {{1, E, "má 21 miest; mapa W ich ukáže všetky a má iba 20 oblastí na kliknutie"}}},
         ProblemCase{"VShowsMorePlacesThanItHas",
                     map(13),
                     append(kW20, samples::vSection("[2]", 5, 4)),
-                    {{26, E, "shows 5 places but section '[2]' has only 4 places"}}},
+                    {{26, E, "ukáže 5 miest, ale sekcia '[2]' má iba 4 miesta"}}},
         ProblemCase{"VShowsMoreThanTwenty",
                     map(13),
                     append(kW20, samples::vSection("[2]", 21, 22)),
-                    {{26, E, "at most 20 places"}}},
+                    {{26, E, "najviac 20 miest"}}},
         ProblemCase{"VWithoutNumber",
                     map(13),
                     append(kW20, with(samples::vSection("[2]", 3, 4), 1, "V")),
-                    {{26, E, "columns 3 to 12"}}},
+                    {{26, E, "stĺpcoch 3 až 12"}}},
         ProblemCase{"VNumberWithTextAfterIt",
                     map(13),
                     append(kW20, with(samples::vSection("[2]", 3, 4), 1, "V 3 x")),
-                    {{26, E, "columns 3 to 12"}}},
+                    {{26, E, "stĺpcoch 3 až 12"}}},
         ProblemCase{"VNumberOfTenDigits",
                     map(13),
                     append(kW20, with(samples::vSection("[2]", 3, 4), 1, "V 9999999999")),
-                    {{26, E, "at most 20 places, not 9999999999"}}},
-        ProblemCase{"VOnePlace", map(13), append(kW20, samples::vSection("[2]", 1, 4)), {{26, W, "1 place"}}},
+                    {{26, E, "najviac 20 miest, nie 9999999999"}}},
+        ProblemCase{"VOnePlace", map(13), append(kW20, samples::vSection("[2]", 1, 4)), {{26, W, "1 miesto"}}},
         ProblemCase{"VPointOutsideItsRectangle",
                     map(13),
                     append(kW20, {"[2]", "V 2", "m", "q", "010 010 20 20 100 100 A", "100 100 20 20 110 110 B"}),
-                    {{29, W, "outside its revealed rectangle"}}},
+                    {{29, W, "mimo jeho odkrytého obdĺžnika"}}},
         ProblemCase{"UnknownKind",
                     map(13),
                     append(kW20, with(samples::bSection("[2]", 3), 1, "X")),
-                    {{26, E, "kind letter B, P, V or W"}}},
+                    {{26, E, "písmeno druhu B, P, V alebo W"}}},
         ProblemCase{"PhotoKindInAMapFile",
                     map(13),
                     append(kW20, with(samples::bSection("[2]", 3), 1, "O")),
-                    {{26, E, "belong in obr.dat"}}},
-        ProblemCase{"TooShortSection", map(13), append(kW20, {"[2]", "B", "m"}), {{25, E, "needs its kind line"}}},
-        ProblemCase{"SectionWithoutPlaces", map(13), append(kW20, {"[2]", "B", "m", "q"}), {{25, W, "has no places"}}},
+                    {{26, E, "patria do obr.dat"}}},
+        ProblemCase{"TooShortSection",
+                    map(13),
+                    append(kW20, {"[2]", "B", "m"}),
+                    {{25, E, "potrebuje pred miestami riadok s druhom"}}},
+        ProblemCase{
+            "SectionWithoutPlaces", map(13), append(kW20, {"[2]", "B", "m", "q"}), {{25, W, "nemá žiadne miesta"}}},
         ProblemCase{"XOutsideTheMap", map(13), with(kW20, 4, "640 100 Mesto"), {{5, E, "x = 640"}}},
         ProblemCase{"YOutsideTheMap", map(13), with(kW20, 4, "100 480 Mesto"), {{5, E, "y = 480"}}},
         ProblemCase{"NumberNotRightAligned",
                     map(13),
                     with(kW20, 4, "12  100 Mesto"),
-                    {{5, E, "columns 1-3 hold the x coordinate"}}},
+                    {{5, E, "stĺpce 1-3 majú obsahovať súradnicu x"}}},
         ProblemCase{"NumbersShifted",
                     map(13),
                     with(kW20, 4, "1000 100 Mesto"),
-                    {{5, W, "column 4 separates two numbers but holds a digit"}}},
+                    {{5, W, "stĺpec 4 oddeľuje dve čísla, no je v ňom číslica"}}},
         ProblemCase{"DollarMarkAtTheStart",
                     map(13),
                     with(kW20, 4, "$00 100 Mesto"),
-                    {{5, E, "'$' at the start of the line"}, {5, E, "columns 1-3 hold the x coordinate"}}},
-        ProblemCase{"PlaceWithoutName", map(13), with(kW20, 4, "100 100   "), {{5, E, "name (from column 9)"}}},
-        ProblemCase{"EntryTooShort", map(13), with(kW20, 4, "100 100"), {{5, E, "too short"}}},
+                    {{5, E, "'$' na začiatku riadka"}, {5, E, "stĺpce 1-3 majú obsahovať súradnicu x"}}},
+        ProblemCase{"PlaceWithoutName", map(13), with(kW20, 4, "100 100   "), {{5, E, "názov miesta (od stĺpca 9)"}}},
+        ProblemCase{"EntryTooShort", map(13), with(kW20, 4, "100 100"), {{5, E, "príliš krátky"}}},
         ProblemCase{
             "PPointInTheNotchOfAConcaveOutline",
             map(7),
             {"[1]", "P", "u", "Nájdi", "015 020 U@000 000 030 000 030 030 020 030 020 010 010 010 010 030 000 030"},
-            {{5, E, "(15, 20) lies outside its own outline"}}},
+            {{5, E, "(15, 20) leží mimo vlastného obrysu"}}},
         ProblemCase{"PStarCentreIsOutsideByEvenOdd",
                     map(7),
                     {"[1]", "P", "hviezda", "Nájdi", "100 060 Stred@100 010 130 100 050 045 150 045 070 100"},
-                    {{5, E, "outside its own outline"}}},
+                    {{5, E, "mimo vlastného obrysu"}}},
         // (108, 101) lies inside the slanted edge by a hair, yet the filled outline leaves that pixel white: a
         // click in the outline would never reach the place's point.
         ProblemCase{"PPointInsideTheEdgeButOnNoPaintedPixel",
                     map(7),
                     {"[1]", "P", "roh", "Nájdi", "108 101 Roh@100 100 110 100 100 108"},
-                    {{5, E, "(108, 101) lies outside its own outline"}}},
+                    {{5, E, "(108, 101) leží mimo vlastného obrysu"}}},
         ProblemCase{"PWithoutAt",
                     map(7),
                     {"[1]", "P", "m", "q", "100 100 Miesto 100 100 110 100 110 110"},
-                    {{5, E, "needs '@'"}}},
+                    {{5, E, "potrebuje za názvom miesta '@'"}}},
         ProblemCase{"PIncompleteLastPoint",
                     map(7),
                     {"[1]", "P", "m", "q", "105 105 Miesto@100 100 110 100 110 110 100 1"},
-                    {{5, E, "column 40 is incomplete"}}},
-        ProblemCase{"PTwoPoints",
-                    map(7),
-                    {"[1]", "P", "m", "q", "100 100 Miesto@100 100 110 110"},
-                    {{5, E, "at least 3 points"}}},
+                    {{5, E, "stĺpci 40 je neúplný"}}},
+        ProblemCase{
+            "PTwoPoints", map(7), {"[1]", "P", "m", "q", "100 100 Miesto@100 100 110 110"}, {{5, E, "aspoň 3 body"}}},
         ProblemCase{"PLineLongerThan255",
                     map(7),
                     append({"[1]", "P", "kruh", "Nájdi"}, circleEntry(31, 100)),
-                    {{5, E, "at most 255 characters; this one has 260"}}},
+                    {{5, E, "najviac 255 znakov; tento má 260"}}},
         ProblemCase{"SectionsAfterAGapAreNeverLoaded",
                     map(13),
                     append(kW20, samples::bSection("[3]", 5)),
-                    {{25, W, "never loaded"}}},
-        ProblemCase{"TopicFileOfAPhotoOnlyTopic", map(14), kW20, {{0, W, "topic 14 (Ekológia) has photo tasks only"}}},
-        ProblemCase{"MapOnlyTopicWithFewTasks", map(15), samples::wSection("[1]", 8), {{1, W, "has 8 map tasks"}}},
-        ProblemCase{"MapOnlyTopicWithoutTasks", map(15), samples::wSection("[1]", 3), {{1, E, "has 3 map tasks"}}},
-        ProblemCase{"HundredSectionsBesideThePhotoSection", map(7), manySections(100), {{496, E, "too many sections"}}},
-        ProblemCase{"SectionOfMoreThan256Lines", map(13), samples::bSection("[1]", 254), {{1, E, "has 257 lines"}}},
+                    {{25, W, "nikdy nenačíta"}}},
         ProblemCase{
-            "MapSectionZero", map(13), append(kW20, samples::bSection("[0]", 2)), {{25, E, "numbered from [1]"}}}),
+            "TopicFileOfAPhotoOnlyTopic", map(14), kW20, {{0, W, "téma 14 (Ekológia) má iba úlohy s fotografiami"}}},
+        ProblemCase{"MapOnlyTopicWithFewTasks", map(15), samples::wSection("[1]", 8), {{1, W, "má 8 mapových úloh"}}},
+        ProblemCase{"MapOnlyTopicWithoutTasks", map(15), samples::wSection("[1]", 3), {{1, E, "má 3 mapové úlohy"}}},
+        ProblemCase{"HundredSectionsBesideThePhotoSection", map(7), manySections(100), {{496, E, "priveľa sekcií"}}},
+        ProblemCase{"SectionOfMoreThan256Lines", map(13), samples::bSection("[1]", 254), {{1, E, "má 257 riadkov"}}},
+        ProblemCase{"MapSectionZero", map(13), append(kW20, samples::bSection("[0]", 2)), {{25, E, "číslujú od [1]"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapCheckTest, MarkedLineIsReadOneColumnRight) {
@@ -445,7 +457,7 @@ TEST(MapCheckTest, MarkedLineIsReadOneColumnRight) {
     const CheckResult shifted = check(map(13), append(b20, {"#10  100 Skryté miesto"}));
     ASSERT_EQ(shifted.problems.size(), 1u) << describe(shifted);
     EXPECT_EQ(shifted.problems[0].line, 25);
-    EXPECT_NE(shifted.problems[0].message.find("columns 2-4"), std::string::npos) << describe(shifted);
+    EXPECT_NE(shifted.problems[0].message.find("stĺpce 2-4"), std::string::npos) << describe(shifted);
 }
 
 TEST(MapCheckTest, ExactlyNinetyNineSectionsFitBesideThePhotoSection) {
@@ -504,9 +516,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TotalCase{"TwentyTogether", 10, 10, std::nullopt},
                       TotalCase{"TwelveTogether", 3, 9,
                                 Expected{103, Severity::Warning,
-                                         "topic 7 (Ázia) has 12 picture tasks (3 photo tasks here, 9 map tasks in "
-                                         "7.dat): a game of 20 needs 20; games of up to 10 work"}},
-                      TotalCase{"FourTogether", 2, 2, Expected{103, Severity::Error, "has 4 picture tasks"}},
+                                         "téma 7 (Ázia) má 12 obrázkových úloh (3 úlohy s fotografiou tu, 9 mapových "
+                                         "úloh v 7.dat): hra s 20 príkladmi ich potrebuje 20; hrať sa dá najviac 10 "
+                                         "príkladov"}},
+                      TotalCase{"FourTogether", 2, 2, Expected{103, Severity::Error, "má 4 obrázkové úlohy"}},
                       TotalCase{"AllFromTheMap", 0, 20, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -577,7 +590,7 @@ TEST(CheckFileBytesTest, PlainTextInADatFileIsRefused) {
     const CheckResult r = kvo::content::checkFileBytes(kTest, samples::joinLf(kTest20));
     ASSERT_EQ(r.problems.size(), 1u) << describe(r);
     EXPECT_EQ(r.problems[0].line, 0);
-    EXPECT_NE(r.problems[0].message.find("not scrambled"), std::string::npos);
+    EXPECT_NE(r.problems[0].message.find("nie je zakódovaný"), std::string::npos);
 }
 
 TEST(CheckFileBytesTest, ZeroByteIsReportedWhereItStands) {
@@ -586,7 +599,7 @@ TEST(CheckFileBytesTest, ZeroByteIsReportedWhereItStands) {
     kvo::scrambleBytes(text);
     const CheckResult r = kvo::content::checkFileBytes(kTest, text);
     const auto zero = std::find_if(r.problems.begin(), r.problems.end(),
-                                   [](const Problem& p) { return p.message.find("zero byte") != std::string::npos; });
+                                   [](const Problem& p) { return p.message.find("nulový bajt") != std::string::npos; });
     ASSERT_NE(zero, r.problems.end()) << describe(r);
     EXPECT_EQ(zero->line, 3) << describe(r);
     EXPECT_EQ(zero->severity, Severity::Error);
@@ -626,9 +639,9 @@ TEST(TestLengthTest, ALongTestFileIsFine) {
 TEST(FormatProblemTest, FileLineAndSeverity) {
     using kvo::content::formatProblem;
     EXPECT_EQ(formatProblem("a/test.txt", {4, 0, Severity::Error, "bad"}), "a/test.txt:4: bad");
-    EXPECT_EQ(formatProblem("test.txt", {4, 0, Severity::Warning, "odd"}), "test.txt:4: warning: odd");
+    EXPECT_EQ(formatProblem("test.txt", {4, 0, Severity::Warning, "odd"}), "test.txt:4: upozornenie: odd");
     EXPECT_EQ(formatProblem("test.txt", {2, 7, Severity::Error, "char"}), "test.txt:2:7: char");
-    EXPECT_EQ(formatProblem("1.dat", {0, 0, Severity::Warning, "never read"}), "1.dat: warning: never read");
+    EXPECT_EQ(formatProblem("1.dat", {0, 0, Severity::Warning, "never read"}), "1.dat: upozornenie: never read");
 }
 
 // ---- sources ----
@@ -685,7 +698,7 @@ TEST(UnpackContentTest, NotesUndefinedBytesAndTheZeroByte) {
     EXPECT_EQ(kvo::content::unpackContent(bytes, notes), "a\nb\xEF\xBF\xBD\nc\n");
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].line, 3);
-    EXPECT_NE(notes[0].message.find("zero byte"), std::string::npos);
+    EXPECT_NE(notes[0].message.find("nulový bajt"), std::string::npos);
     EXPECT_EQ(notes[1].line, 2);
     EXPECT_NE(notes[1].message.find("0x81"), std::string::npos);
 }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -187,6 +189,31 @@ TEST(ContentFileTest, ReplacedFileKeepsItsPermissions) {
     ASSERT_TRUE(kvo::writeFileAtomically(path, "second"));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0664)) << "the replaced file's group write stays";
     EXPECT_EQ(kvo::readWholeFile(path), "second");
+    fs::remove_all(dir);
+}
+
+TEST(ContentFileTest, AWriteKeepsTheModeFollowsLinksAndNeverReplacesADeviceOrPipe) {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "kvo-content-text-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string file = dir + "/real.dat";
+    ASSERT_TRUE(kvo::writeFileAtomically(file, "old"));
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    fs::create_symlink("real.dat", dir + "/link.dat");
+    ASSERT_TRUE(kvo::writeFileAtomically(dir + "/link.dat", "through"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/link.dat"));
+    EXPECT_EQ(kvo::readWholeFile(file), "through");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    // A device (through a link, as an output name may be) and a pipe are refused and stay what they were.
+    fs::create_symlink("/dev/null", dir + "/null.pdf");
+    errno = 0;
+    EXPECT_FALSE(kvo::writeFileAtomically(dir + "/null.pdf", "%PDF"));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(kvo::writeFileAtomically(dir + "/pipe", "x"));
+    EXPECT_TRUE(fs::is_fifo(dir + "/pipe"));
+    EXPECT_FALSE(kvo::writeFileAtomically(dir, "x")) << "a folder";
     fs::remove_all(dir);
 }
 

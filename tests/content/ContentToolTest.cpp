@@ -4,6 +4,7 @@
 #include "core/ContentText.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,7 +162,24 @@ TEST_F(ToolTest, CharacterOutsideWindows1250IsRefusedWithLineAndColumn) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("zdroj.txt:2:8: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("U+2192"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("v kódovaní Windows-1250, v ktorom sú texty hry, neexistuje"), std::string::npos)
+        << "said in Slovak: " << r.err;
+    EXPECT_NE(r.err.find("zdroj.txt: nič sa nezapísalo do test.dat"), std::string::npos) << r.err;
     EXPECT_FALSE(exists("test.dat"));
+}
+
+TEST_F(ToolTest, ADeviceOrPipeIsNeverReplacedByTheOutput) {
+    write("zdroj.txt", "[1-1]\nq|a\n");
+    std::filesystem::create_symlink("/dev/null", path("null.dat"));
+    ASSERT_EQ(::mkfifo(path("rura.dat").c_str(), 0600), 0);
+    for (const char* target : {"null.dat", "rura.dat"}) {
+        const Result r = run({"pack", "zdroj.txt", target});
+        EXPECT_EQ(r.exitCode, 1) << target;
+        EXPECT_NE(r.err.find("nie je obyčajný súbor"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("null.dat")));
+    EXPECT_TRUE(std::filesystem::is_fifo(path("rura.dat")));
 }
 
 TEST_F(ToolTest, RefusedSourceLeavesAnExistingFileAlone) {
@@ -194,7 +212,7 @@ TEST_F(ToolTest, ValidFileOfEveryKindPasses) {
     const Result r =
         run({"check", "test.dat", "spoj.dat", "spr.dat", "obr.dat", "tab.dat", "7.dat", "13.dat", "spr.txt"});
     EXPECT_EQ(r.exitCode, 0) << r.all();
-    EXPECT_EQ(r.out, "8 files checked: 0 errors, 0 warnings\n");
+    EXPECT_EQ(r.out, "skontrolované: 8 súborov; 0 chýb, 0 upozornení\n");
 }
 
 TEST_F(ToolTest, EmptyLineInASectionFailsWithFileAndLine) {
@@ -203,22 +221,22 @@ TEST_F(ToolTest, EmptyLineInASectionFailsWithFileAndLine) {
     write("test.txt", samples::joinLf(lines));
     const Result r = run({"check", "test.txt"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("test.txt:4: empty line inside section '[1-1]'"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("test.txt:4: prázdny riadok vnútri sekcie '[1-1]'"), std::string::npos) << r.out;
 }
 
 TEST_F(ToolTest, BracketInALineFailsWithFileAndLine) {
     pack("spoj.dat", with(samples::spojSection("[2-2]", 20), 5, "Rieka [Váh]|Žilina"));
     const Result r = run({"check", "spoj.dat"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("spoj.dat:6: '[' inside a line"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("spoj.dat:6: '[' vnútri riadka"), std::string::npos) << r.out;
 }
 
 TEST_F(ToolTest, WarningsAloneExitZero) {
     write("spr.txt", samples::joinLf(samples::sprSection("[2-1]", 12)));
     const Result r = run({"check", "spr.txt"});
     EXPECT_EQ(r.exitCode, 0) << r.all();
-    EXPECT_NE(r.out.find("spr.txt:1: warning: section '[2-1]' has 12 statements"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("0 errors, 1 warning"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("spr.txt:1: upozornenie: sekcia '[2-1]' má 12 výrokov"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("0 chýb, 1 upozornenie"), std::string::npos) << r.out;
 }
 
 TEST_F(ToolTest, FileKindIsTakenFromTheBaseNameInAnyCase) {
@@ -226,7 +244,7 @@ TEST_F(ToolTest, FileKindIsTakenFromTheBaseNameInAnyCase) {
     pack("Data/TEST.DAT", samples::testSection("[1-1]", 3)); // too few questions: an error of the test grammar
     const Result r = run({"check", "Data/TEST.DAT"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("Data/TEST.DAT:1: section '[1-1]' has 3 questions"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Data/TEST.DAT:1: sekcia '[1-1]' má 3 otázky"), std::string::npos) << r.out;
 }
 
 TEST_F(ToolTest, PictureTasksOfATopicAreCountedOverBothFiles) {
@@ -234,27 +252,28 @@ TEST_F(ToolTest, PictureTasksOfATopicAreCountedOverBothFiles) {
     pack("7.dat", samples::wSection("[1]", 6));
     const Result alone = run({"check", "obr.dat"});
     EXPECT_EQ(alone.exitCode, 0) << alone.all();
-    EXPECT_EQ(alone.out, "1 file checked: 0 errors, 0 warnings\n");
+    EXPECT_EQ(alone.out, "skontrolované: 1 súbor; 0 chýb, 0 upozornení\n");
     const Result both = run({"check", "obr.dat", "7.dat"});
     EXPECT_EQ(both.exitCode, 0) << both.all();
-    EXPECT_NE(both.out.find("obr.dat:1: warning: topic 7 (Ázia) has 10 picture tasks"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("obr.dat:1: upozornenie: téma 7 (Ázia) má 10 obrázkových úloh"), std::string::npos)
+        << both.out;
 }
 
 TEST_F(ToolTest, UnscrambledDatFileFails) {
     write("spr.dat", samples::joinLf(samples::sprSection("[2-1]", 20)));
     const Result r = run({"check", "spr.dat"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("spr.dat: the file is not scrambled"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("spr.dat: súbor nie je zakódovaný"), std::string::npos) << r.out;
 }
 
 TEST_F(ToolTest, UnknownOrMissingFilesFail) {
     write("poznamky.txt", "nič\n");
     const Result unknown = run({"check", "poznamky.txt"});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_NE(unknown.out.find("poznamky.txt: not a content file name"), std::string::npos) << unknown.out;
+    EXPECT_NE(unknown.out.find("poznamky.txt: nie je názov obsahového súboru"), std::string::npos) << unknown.out;
     const Result missing = run({"check", "test.dat"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.out.find("test.dat: cannot read the file"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("test.dat: súbor sa nedá prečítať"), std::string::npos) << missing.out;
 }
 
 TEST_F(ToolTest, MediaFolderChecksTheMapsThatTheFilesName) {
@@ -266,9 +285,8 @@ TEST_F(ToolTest, MediaFolderChecksTheMapsThatTheFilesName) {
          {std::vector<std::string>{"check", "--media", "media", "7.dat"}, {"check", "7.dat", "--media=media"}}) {
         const Result r = run(args);
         EXPECT_EQ(r.exitCode, 1) << r.all();
-        EXPECT_NE(r.out.find("7.dat:2: map picture 'BMP/mapy/azia.bmp' is not in the media folder"), std::string::npos)
-            << r.out;
-        EXPECT_NE(r.out.find("1 file checked: 1 error, 0 warnings"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("7.dat:2: mapa 'BMP/mapy/azia.bmp' nie je v priečinku médií"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("skontrolované: 1 súbor; 1 chyba, 0 upozornení"), std::string::npos) << r.out;
     }
 }
 
@@ -276,8 +294,8 @@ TEST_F(ToolTest, MediaFolderMustExistAndHoldBmp) {
     pack("7.dat", samples::wSection("[1]", 6));
     std::filesystem::create_directories(path("prazdny"));
     for (const auto& [folder, message] :
-         {std::pair{"nic", "nic: no such folder"},
-          std::pair{"prazdny", "prazdny: not a media folder: it holds no BMP folder"}}) {
+         {std::pair{"nic", "nic: taký priečinok neexistuje"},
+          std::pair{"prazdny", "prazdny: nie je priečinok médií, nemá priečinok BMP"}}) {
         const Result r = run({"check", "--media", folder, "7.dat"});
         EXPECT_EQ(r.exitCode, 1) << r.all();
         EXPECT_NE(r.out.find(message), std::string::npos) << r.out;

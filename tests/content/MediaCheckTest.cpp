@@ -303,98 +303,100 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"MissingMap",
                     map(7),
                     mapSection("[1]", "W", "pusta", {place(5, 5, "Mesto")}),
-                    {{2, E, "map picture 'BMP/mapy/pusta.bmp' is not in the media folder"}}},
+                    {{2, E, "mapa 'BMP/mapy/pusta.bmp' nie je v priečinku médií"}}},
         ProblemCase{"MissingMapOfASecondSection",
                     map(7),
                     append(mapSection("[1]", "P", "svet", {"012 112 Kraj@000 100 025 100 025 125 000 125"}),
                            mapSection("[2]", "B", "pusta", {place(5, 5, "Pohorie")})),
-                    {{7, E, "'BMP/mapy/pusta.bmp' is not in the media folder"}}},
+                    {{7, E, "'BMP/mapy/pusta.bmp' nie je v priečinku médií"}}},
         ProblemCase{"NameLeavingTheMapFolder",
                     map(7),
                     mapSection("[1]", "W", "../foto/hory2", {place(5, 5, "Mesto")}),
-                    {{2, E, "is refused by the game: a name must stay below BMP/mapy/"}}},
+                    {{2, E, "hra ju odmietne, názov musí ostať v priečinku BMP/mapy/"}}},
         ProblemCase{"MapThatDoesNotDecode",
                     map(7),
                     mapSection("[1]", "B", "zly", {place(5, 5, "Pohorie")}),
-                    {{2, E, "'BMP/mapy/zly.bmp' is no Windows bitmap that the game can decode"}}},
+                    {{2, E, "'BMP/mapy/zly.bmp' nie je obrázok BMP (Windows bitmap), ktorý hra dokáže prečítať"}}},
         ProblemCase{"MapOfTheWrongSizeAndAPointBeyondIt",
                     map(7),
                     mapSection("[1]", "W", "maly", {place(5, 5, "Mesto"), place(400, 100, "Ďaleko")}),
-                    {{2, E, "'BMP/mapy/maly.bmp' is 320x240 pixels; map pictures are 640x480"},
-                     {6, E, "the place's point (400, 100) lies outside the map picture 'BMP/mapy/maly.bmp'"}}},
+                    {{2, E, "'BMP/mapy/maly.bmp' má 320x240 pixelov; mapy majú 640x480"},
+                     {6, E, "bod miesta (400, 100) leží mimo mapy 'BMP/mapy/maly.bmp'"}}},
         ProblemCase{"BPointBeyondASmallMap",
                     map(7),
                     mapSection("[1]", "B", "maly", {place(5, 300, "Pohorie")}),
-                    {{2, E, "is 320x240 pixels"}, {5, E, "the place's point (5, 300) lies outside the map picture"}}},
+                    {{2, E, "má 320x240 pixelov"}, {5, E, "bod miesta (5, 300) leží mimo mapy"}}},
         ProblemCase{"PMapOfTheWrongSize",
                     map(7),
                     mapSection("[1]", "P", "maly", {"012 112 Kraj@000 100 025 100 025 125 000 125"}),
-                    {{2, E, "is 320x240 pixels"}}},
+                    {{2, E, "má 320x240 pixelov"}}},
         // A section that the game never loads: the line grammar's warning alone.
         ProblemCase{"SectionThatIsNeverLoadedIsNotChecked",
                     map(7),
                     append(mapSection("[1]", "W", "svet", {place(5, 5, "Mesto")}),
                            mapSection("[3]", "W", "chyba", {place(5, 5, "Mesto")})),
-                    {{6, W, "section '[3]' is never loaded"}}},
+                    {{6, W, "sekcia '[3]' sa nikdy nenačíta"}}},
         ProblemCase{"TwoPlacesInOneArea",
                     map(7),
                     mapSection("[1]", "B", "plochy",
                                {place(120, 120, "Prvá"), place(10, 10, "Biela"), place(140, 140, "Druhá")}),
                     {{7, E,
-                      "the place's point (140, 140) lies in the same area of colour (255, 0, 0) as the point of the "
-                      "place on line 5"}}},
+                      "bod miesta (140, 140) leží v tej istej oblasti farby (255, 0, 0) ako bod miesta na riadku "
+                      "5"}}},
         ProblemCase{"MarkedPlaceSharesTheArea",
                     map(7),
                     mapSection("[1]", "B", "plochy", {place(10, 10, "Biela"), "#" + place(600, 400, "Roh")}),
-                    {{6, E, "same area of colour (255, 255, 255) as the point of the place on line 5"}}},
+                    {{6, E, "tej istej oblasti farby (255, 255, 255) ako bod miesta na riadku 5"}}},
         ProblemCase{"MapUsingTheClickFillColour",
                     map(7),
                     mapSection("[1]", "B", "sivy", {place(120, 120, "Prvá")}),
-                    {{2, E, "uses the colour (7, 7, 7) (first at (600, 400)), with which the game fills"}}},
+                    {{2, E, "používa farbu (7, 7, 7) (prvýkrát v bode (600, 400)), ktorou hra vyfarbí"}}},
         ProblemCase{"VMissingTheFullMap",
                     map(7),
                     mapSection("[1]", "V 2", "len", {vPlace(0, 0, 40, 30, 10, 10), vPlace(50, 50, 40, 30, 60, 60)}),
-                    {{2, E, "map picture 'BMP/mapy/len_f.bmp' is not in the media folder"}}},
+                    {{2, E, "mapa 'BMP/mapy/len_f.bmp' nie je v priečinku médií"}}},
         ProblemCase{"VMissingBothMaps",
                     map(7),
                     mapSection("[1]", "V 2", "rieka", {vPlace(0, 0, 40, 30, 10, 10), vPlace(50, 50, 40, 30, 60, 60)}),
-                    {{2, E, "'BMP/mapy/rieka_e.bmp' is not in"}, {2, E, "'BMP/mapy/rieka_f.bmp' is not in"}}},
+                    {{2, E, "'BMP/mapy/rieka_e.bmp' nie je v"}, {2, E, "'BMP/mapy/rieka_f.bmp' nie je v"}}},
         ProblemCase{"VRectangleBeyondASmallFullMap",
                     map(7),
                     mapSection("[1]", "V 2", "polo", {vPlace(0, 0, 40, 30, 10, 10), vPlace(300, 10, 40, 30, 310, 20)}),
-                    {{2, E, "'BMP/mapy/polo_f.bmp' is 320x240 pixels"},
-                     {6, W, "the revealed rectangle reaches beyond the map picture 'BMP/mapy/polo_f.bmp' (320x240)"}}},
+                    {{2, E, "'BMP/mapy/polo_f.bmp' má 320x240 pixelov"},
+                     {6, W, "odkrytý obdĺžnik presahuje mapu 'BMP/mapy/polo_f.bmp' (320x240)"}}},
         // The line grammar has told that the rectangle leaves 640x480; the picture check does not say it again.
         ProblemCase{"VRectangleBeyondTheMapSizeIsToldOnce",
                     map(7),
                     mapSection("[1]", "V 2", "rieky", {vPlace(0, 0, 40, 30, 10, 10), vPlace(620, 10, 40, 30, 630, 20)}),
-                    {{6, W, "the revealed rectangle reaches beyond the 640x480 map"}}}),
+                    {{6, W, "odkrytý obdĺžnik presahuje mapu 640x480"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines of the photo section: the first photo's name on line 7, the next on 12 and 17.
 INSTANTIATE_TEST_SUITE_P(
     Photos, MediaProblemTest,
-    ::testing::Values(ProblemCase{"MissingPhoto",
-                                  kObr,
-                                  photoSection({"hory1.jpg", "hory9.jpg"}),
-                                  {{12, E, "photo 'BMP/foto/hory9.jpg' is not in the media folder"}}},
-                      ProblemCase{"TruncatedJpeg",
-                                  kObr,
-                                  photoSection({"hory1.jpg", "hory2.bmp", "zle.jpg"}),
-                                  {{17, E, "photo 'BMP/foto/zle.jpg' is no JPEG picture that the game can decode"}}},
-                      ProblemCase{"JpegNamedAsBitmap",
-                                  kObr,
-                                  photoSection({"jpeg.bmp"}),
-                                  {{7, E, "photo 'BMP/foto/jpeg.bmp' is no Windows bitmap that the game can decode"}}},
-                      ProblemCase{"PhotoNameLeavingTheFolder",
-                                  kObr,
-                                  photoSection({"../mapy/svet.bmp"}),
-                                  {{7, E, "is refused by the game: a name must stay below BMP/foto/"}}},
-                      // A map-only topic's section is never read: its warning alone.
-                      ProblemCase{"SectionOfAMapOnlyTopicIsNotChecked",
-                                  kObr,
-                                  with(photoSection({"chyba.jpg"}), 0, "[4-2]"),
-                                  {{1, W, "has map tasks only"}}}),
+    ::testing::Values(
+        ProblemCase{"MissingPhoto",
+                    kObr,
+                    photoSection({"hory1.jpg", "hory9.jpg"}),
+                    {{12, E, "fotografia 'BMP/foto/hory9.jpg' nie je v priečinku médií"}}},
+        ProblemCase{"TruncatedJpeg",
+                    kObr,
+                    photoSection({"hory1.jpg", "hory2.bmp", "zle.jpg"}),
+                    {{17, E, "fotografia 'BMP/foto/zle.jpg' nie je obrázok JPEG, ktorý hra dokáže prečítať"}}},
+        ProblemCase{
+            "JpegNamedAsBitmap",
+            kObr,
+            photoSection({"jpeg.bmp"}),
+            {{7, E, "fotografia 'BMP/foto/jpeg.bmp' nie je obrázok BMP (Windows bitmap), ktorý hra dokáže prečítať"}}},
+        ProblemCase{"PhotoNameLeavingTheFolder",
+                    kObr,
+                    photoSection({"../mapy/svet.bmp"}),
+                    {{7, E, "hra ju odmietne, názov musí ostať v priečinku BMP/foto/"}}},
+        // A map-only topic's section is never read: its warning alone.
+        ProblemCase{"SectionOfAMapOnlyTopicIsNotChecked",
+                    kObr,
+                    with(photoSection({"chyba.jpg"}), 0, "[4-2]"),
+                    {{1, W, "má iba mapové úlohy"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the B maps that the game patches ----
@@ -425,7 +427,7 @@ TEST_P(PatchedMapTest, WarnsAboutTheBSectionsTheGamePatches) {
     const CheckedFile f = checked(map(c.topic), lines);
     std::vector<Problem> media; // without the count of a map-only topic's tasks
     for (const Problem& p : f.result.problems) {
-        if (p.message.find("map tasks") == std::string::npos) {
+        if (p.message.find("mapové úlohy") == std::string::npos) {
             media.push_back(p);
         }
     }
@@ -436,9 +438,9 @@ TEST_P(PatchedMapTest, WarnsAboutTheBSectionsTheGamePatches) {
     ASSERT_EQ(media.size(), 1u) << describe(f);
     EXPECT_EQ(media[0].line, kindLine);
     EXPECT_EQ(media[0].severity, Severity::Warning);
-    EXPECT_NE(media[0].message.find("the game draws a fixed patch on the map of B section '[" +
-                                    std::to_string(c.section) + "]' of topic " + std::to_string(c.topic) +
-                                    " before judging clicks"),
+    EXPECT_NE(media[0].message.find("hra pred vyhodnotením kliknutí nakreslí na mapu sekcie B '[" +
+                                    std::to_string(c.section) + "]' témy " + std::to_string(c.topic) +
+                                    " pevnú plôšku"),
               std::string::npos)
         << media[0].message;
 }
@@ -456,10 +458,10 @@ TEST(MediaFolderTest, AFolderWithoutBmpIsNoMediaFolder) {
     EXPECT_FALSE(kvo::content::mediaFolderProblem(MediaFolder::root()).has_value());
     const auto missing = kvo::content::mediaFolderProblem(MediaFolder::root() + "/nic");
     ASSERT_TRUE(missing.has_value());
-    EXPECT_NE(missing->find("no such folder"), std::string::npos) << *missing;
+    EXPECT_NE(missing->find("taký priečinok neexistuje"), std::string::npos) << *missing;
     const auto noBmp = kvo::content::mediaFolderProblem(MediaFolder::root() + "/Bmp/Mapy");
     ASSERT_TRUE(noBmp.has_value());
-    EXPECT_NE(noBmp->find("holds no BMP folder"), std::string::npos) << *noBmp;
+    EXPECT_NE(noBmp->find("nemá priečinok BMP"), std::string::npos) << *noBmp;
 }
 
 } // namespace

@@ -162,39 +162,39 @@ TEST_P(BadEntryTest, IsReportedOnItsLineAndNotReadable) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadEntryTest,
     ::testing::Values(
-        BadEntryCase{"XNotANumber", 'B', "1x0 100 Mesto", "columns 1-3 hold the x coordinate"},
-        BadEntryCase{"YNotRightAligned", 'W', "100 10  Mesto", "columns 5-7 hold the y coordinate"},
-        BadEntryCase{"MarkedLineAlignedAsIfUnmarked", 'B', "#10  100 Mesto", "columns 2-4 hold the x coordinate"},
-        BadEntryCase{"XBeyondTheMap", 'W', "640 100 Mesto", "x = 640 in columns 1-3 lies outside the 640x480 map"},
+        BadEntryCase{"XNotANumber", 'B', "1x0 100 Mesto", "stĺpce 1-3 majú obsahovať súradnicu x"},
+        BadEntryCase{"YNotRightAligned", 'W', "100 10  Mesto", "stĺpce 5-7 majú obsahovať súradnicu y"},
+        BadEntryCase{"MarkedLineAlignedAsIfUnmarked", 'B', "#10  100 Mesto", "stĺpce 2-4 majú obsahovať súradnicu x"},
+        BadEntryCase{"XBeyondTheMap", 'W', "640 100 Mesto", "x = 640 v stĺpcoch 1-3 leží mimo mapy 640x480"},
         BadEntryCase{"YBeyondTheMap", 'B', "100 480 Mesto", "y = 480"},
         BadEntryCase{"VWidthNotANumber", 'V', "010 020 3x 40 025 035 Trnava",
-                     "columns 9-10 hold the rectangle's width"},
-        BadEntryCase{"VHeightEmpty", 'V', "010 020 30    025 035 Trnava", "columns 12-13 hold the rectangle's height"},
-        BadEntryCase{"BTooShort", 'B', "100 100", "too short: x in columns 1-3, y in 5-7"},
-        BadEntryCase{"MarkedTooShort", 'W', "#100 100", "the place's name from column 10"},
-        BadEntryCase{"VTooShort", 'V', "010 020 30 40 025 035", "the place's name from column 23"},
-        BadEntryCase{"PWithoutAt", 'P', "100 100 Miesto 100 100 110 100 110 110", "needs '@'"},
-        BadEntryCase{"PAtTooEarly", 'P', "100 100@100 100 110 100 110 110", "too short"},
+                     "stĺpce 9-10 majú obsahovať šírku obdĺžnika"},
+        BadEntryCase{"VHeightEmpty", 'V', "010 020 30    025 035 Trnava", "stĺpce 12-13 majú obsahovať výšku obdĺžnika"},
+        BadEntryCase{"BTooShort", 'B', "100 100", "príliš krátky: x v stĺpcoch 1-3, y v 5-7"},
+        BadEntryCase{"MarkedTooShort", 'W', "#100 100", "názov miesta od stĺpca 10"},
+        BadEntryCase{"VTooShort", 'V', "010 020 30 40 025 035", "názov miesta od stĺpca 23"},
+        BadEntryCase{"PWithoutAt", 'P', "100 100 Miesto 100 100 110 100 110 110", "potrebuje za názvom miesta '@'"},
+        BadEntryCase{"PAtTooEarly", 'P', "100 100@100 100 110 100 110 110", "príliš krátky"},
         BadEntryCase{"PIncompleteLastPoint", 'P', "105 105 Miesto@100 100 110 100 110 110 100 1",
-                     "outline point at column 40 is incomplete"},
+                     "bod obrysu v stĺpci 40 je neúplný"},
         BadEntryCase{"PIncompleteMarked", 'P', "#105 105 Miesto@100 100 110 100 110 110 1",
-                     "outline point at column 41 is incomplete"},
+                     "bod obrysu v stĺpci 41 je neúplný"},
         BadEntryCase{"POutlinePointNotANumber", 'P', "105 105 Miesto@100 100 110 100 110 1x0",
-                     "columns 36-38 hold the y coordinate"},
-        BadEntryCase{"PTwoPoints", 'P', "100 100 Miesto@100 100 110 110", "at least 3 points; this one has 2"},
-        BadEntryCase{"PNoPoints", 'P', "100 100 Miesto@", "at least 3 points; this one has 0"}),
+                     "stĺpce 36-38 majú obsahovať súradnicu y"},
+        BadEntryCase{"PTwoPoints", 'P', "100 100 Miesto@100 100 110 110", "aspoň 3 body; tento má 2"},
+        BadEntryCase{"PNoPoints", 'P', "100 100 Miesto@", "aspoň 3 body; tento má 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapEntryTest, NameMissingAndShiftedNumbersAreReportedButTheNumbersRead) {
     std::vector<TaskProblem> problems;
     const MapEntry noName = entry('B', "100 100    ", problems);
-    EXPECT_EQ(countProblems(problems, 3, "name (from column 9) is missing"), 1) << describe(problems);
+    EXPECT_EQ(countProblems(problems, 3, "názov miesta (od stĺpca 9)"), 1) << describe(problems);
     EXPECT_TRUE(noName.readable);
     problems.clear();
     entry('W', "1000 100 Mesto", problems);
     ASSERT_EQ(problems.size(), 1u) << describe(problems);
     EXPECT_TRUE(problems[0].warning);
-    EXPECT_NE(problems[0].message.find("column 4 separates two numbers but holds a digit"), std::string::npos);
+    EXPECT_NE(problems[0].message.find("stĺpec 4 oddeľuje dve čísla, no je v ňom číslica"), std::string::npos);
 }
 
 TEST(MapEntryTest, PLineLongerThanItsPositionsAllow) {
@@ -205,7 +205,7 @@ TEST(MapEntryTest, PLineLongerThanItsPositionsAllow) {
     line += "310 250";
     std::vector<TaskProblem> problems;
     const MapEntry e = entry('P', line, problems);
-    EXPECT_EQ(countProblems(problems, 3, "at most 255 characters; this one has " + std::to_string(line.size())), 1)
+    EXPECT_EQ(countProblems(problems, 3, "najviac 255 znakov; tento má " + std::to_string(line.size())), 1)
         << describe(problems);
     EXPECT_EQ(e.outline.size(), 32u) << "the points are still read";
 }
@@ -214,7 +214,7 @@ TEST(MapEntryTest, DollarMarkOfAVDrawIsNoLineOfTheFile) {
     std::vector<TaskProblem> problems;
     const MapEntry e = entry('V', "$010 020 30 40 025 035 Trnava", problems);
     EXPECT_TRUE(e.inDraw);
-    EXPECT_EQ(countProblems(problems, 3, "'$' at the start of the line"), 1) << describe(problems);
+    EXPECT_EQ(countProblems(problems, 3, "'$' na začiatku riadka"), 1) << describe(problems);
     EXPECT_FALSE(e.readable) << "its columns are read where the '$' stands";
 }
 
@@ -254,7 +254,7 @@ TEST(MapEntryTest, PointInsideItsOwnOutlineByThePixelRule) {
         std::vector<TaskProblem> problems;
         const MapEntry e = entry('P', std::string(head) + "U" + outline, problems);
         EXPECT_EQ(e.outline, u);
-        EXPECT_EQ(countProblems(problems, 3, "lies outside its own outline"), c.inside ? 0 : 1)
+        EXPECT_EQ(countProblems(problems, 3, "leží mimo vlastného obrysu"), c.inside ? 0 : 1)
             << c.p.x << "," << c.p.y << "\n"
             << describe(problems);
     }
@@ -341,20 +341,20 @@ INSTANTIATE_TEST_SUITE_P(
     KindLines, MapKindTest,
     ::testing::Values(KindCase{"V 4", 'V', 'V', 4, nullptr}, KindCase{"v 12", 'V', 'V', 12, nullptr},
                       KindCase{"V 0000000007", 'V', 'V', 7, nullptr}, KindCase{"V|3", 'V', 'V', 3, nullptr},
-                      KindCase{"V", 'V', 'V', std::nullopt, "columns 3 to 12"},
-                      KindCase{"V4", 'V', 'V', std::nullopt, "columns 3 to 12"},
-                      KindCase{"V 3 x", 'V', 'V', std::nullopt, "columns 3 to 12"},
-                      KindCase{"V 12345678901", 'V', 'V', std::nullopt, "columns 3 to 12"},
-                      KindCase{"V 9999999999", 'V', 'V', INT_MAX, "a V task shows at most 20 places, not 9999999999"},
-                      KindCase{"V 0", 'V', 'V', 0, "at least one place"},
-                      KindCase{"V 13", 'V', 'V', 13, "shows 13 places but the section has only 12 places"},
+                      KindCase{"V", 'V', 'V', std::nullopt, "stĺpcoch 3 až 12"},
+                      KindCase{"V4", 'V', 'V', std::nullopt, "stĺpcoch 3 až 12"},
+                      KindCase{"V 3 x", 'V', 'V', std::nullopt, "stĺpcoch 3 až 12"},
+                      KindCase{"V 12345678901", 'V', 'V', std::nullopt, "stĺpcoch 3 až 12"},
+                      KindCase{"V 9999999999", 'V', 'V', INT_MAX, "úloha V ukáže najviac 20 miest, nie 9999999999"},
+                      KindCase{"V 0", 'V', 'V', 0, "aspoň jedno miesto"},
+                      KindCase{"V 13", 'V', 'V', 13, "ukáže 13 miest, ale sekcia má iba 12 miest"},
                       KindCase{"W", 'W', 'W', std::nullopt, nullptr}, KindCase{"w 5", 'W', 'W', std::nullopt, nullptr},
                       KindCase{"p", 'P', 'P', std::nullopt, nullptr}, KindCase{"B", 'B', 'B', std::nullopt, nullptr},
-                      KindCase{"O", 0, 'O', std::nullopt, "belong in obr.dat"},
-                      KindCase{"o", 0, 'O', std::nullopt, "belong in obr.dat"},
-                      KindCase{"X", 0, 0, std::nullopt, "kind letter B, P, V or W; found 'X'"},
-                      KindCase{" B", 0, 0, std::nullopt, "found ' '"},
-                      KindCase{W("Ž"), 0, 0, std::nullopt, "found 'Ž'"}));
+                      KindCase{"O", 0, 'O', std::nullopt, "patria do obr.dat"},
+                      KindCase{"o", 0, 'O', std::nullopt, "patria do obr.dat"},
+                      KindCase{"X", 0, 0, std::nullopt, "písmeno druhu B, P, V alebo W; je tu 'X'"},
+                      KindCase{" B", 0, 0, std::nullopt, "je tu ' '"},
+                      KindCase{W("Ž"), 0, 0, std::nullopt, "je tu 'Ž'"}));
 
 TEST(MapSectionTest, EmptyKindLineIsReportedAsAnEmptyLine) {
     const MapSection m = kvo::ParseMapSection(section("", {"100 100 A"}));
@@ -365,7 +365,7 @@ TEST(MapSectionTest, EmptyKindLineIsReportedAsAnEmptyLine) {
 }
 
 TEST(MapSectionTest, SectionWideProblemsNameTheSection) {
-    const kvo::SectionLabel label{"section '[4]'", 20};
+    const kvo::SectionLabel label{"sekcia '[4]'", 20};
     struct Case {
         Lines lines;
         const char* message;
@@ -380,11 +380,11 @@ TEST(MapSectionTest, SectionWideProblemsNameTheSection) {
         long257.push_back("100 100 Miesto");
     }
     const Case cases[] = {
-        {{"B", "mapa"}, "section '[4]' needs its kind line, the map picture's name and the question", false},
-        {{}, "needs its kind line", false},
-        {section("B", {}), "section '[4]' has no places", true},
-        {w21, "section '[4]' has 21 places; a W map shows all of them and has only 20 click areas", false},
-        {long257, "section '[4]' has 257 lines; the game can read at most 256 lines", false},
+        {{"B", "mapa"}, "sekcia '[4]' potrebuje pred miestami riadok s druhom, názov mapy a otázku", false},
+        {{}, "potrebuje pred miestami riadok s druhom", false},
+        {section("B", {}), "sekcia '[4]' nemá žiadne miesta", true},
+        {w21, "sekcia '[4]' má 21 miest; mapa W ich ukáže všetky a má iba 20 oblastí na kliknutie", false},
+        {long257, "sekcia '[4]' má 257 riadkov; hra z obrázkovej sekcie prečíta najviac 256 riadkov", false},
     };
     for (const Case& c : cases) {
         const MapSection m = kvo::ParseMapSection(c.lines, label);
@@ -412,10 +412,10 @@ TEST(MapSectionTest, MapNameAndQuestionLines) {
         bool warning;
     };
     const Case cases[] = {
-        {"   ", "q", 1, "the map picture's name is blank", false},
-        {"mapa.BMP", "q", 1, "without '.bmp'", true},
-        {"mapa ", "q", 1, "has blanks at its ends", true},
-        {"mapa", "  ", 2, "the question is blank", true},
+        {"   ", "q", 1, "názov mapy je prázdny", false},
+        {"mapa.BMP", "q", 1, "bez '.bmp'", true},
+        {"mapa ", "q", 1, "má na okrajoch medzery", true},
+        {"mapa", "  ", 2, "otázka je prázdna", true},
     };
     for (const Case& c : cases) {
         const MapSection m = kvo::ParseMapSection({"B", c.mapName, c.question, "100 100 A"});
@@ -430,7 +430,7 @@ TEST(MapSectionTest, EntryProblemsStandOnTheirLinesAndEmptyLinesAreNoPlaces) {
     ASSERT_EQ(m.entries.size(), 4u);
     EXPECT_TRUE(m.entries[1].empty);
     EXPECT_EQ(m.drawableTasks(), 2) << "the unreadable line is still taken for a task; the empty one is not";
-    EXPECT_EQ(countProblems(m.problems, 5, "columns 1-3"), 1) << describe(m.problems);
+    EXPECT_EQ(countProblems(m.problems, 5, "stĺpce 1-3"), 1) << describe(m.problems);
     ASSERT_EQ(countProblems(m.problems, 4, ""), 1) << describe(m.problems);
     EXPECT_TRUE(std::find_if(m.problems.begin(), m.problems.end(), [](const TaskProblem& p) {
                     return p.line == 4;
@@ -447,10 +447,10 @@ TEST(MapSectionCountTest, AHundredSectionListsThePhotoSectionIncluded) {
     EXPECT_EQ(withPhotos->line, kWholeSection);
     EXPECT_EQ(
         withPhotos->message,
-        "too many sections: a picture-task game holds at most 100 sections, the photo section in obr.dat included");
+        "priveľa sekcií: hra s obrázkovými úlohami pojme najviac 100 sekcií vrátane sekcie s fotografiami v obr.dat");
     const auto mapsOnly = kvo::CheckMapSectionCount(101, false);
     ASSERT_TRUE(mapsOnly.has_value());
-    EXPECT_EQ(mapsOnly->message, "too many sections: a picture-task game holds at most 100 sections");
+    EXPECT_EQ(mapsOnly->message, "priveľa sekcií: hra s obrázkovými úlohami pojme najviac 100 sekcií");
 }
 
 // ---- photo sections ----
@@ -485,7 +485,7 @@ TEST(PhotoSectionTest, BlocksOfFiveLines) {
     EXPECT_EQ(p.tasks[1].question, W("Ktoré more?"));
     EXPECT_EQ(p.drawableTasks(), 1);
     ASSERT_EQ(p.problems.size(), 1u) << describe(p.problems);
-    EXPECT_EQ(countProblems(p.problems, 5, "blanks at its ends"), 1);
+    EXPECT_EQ(countProblems(p.problems, 5, "na okrajoch medzery"), 1);
 }
 
 TEST(PhotoSectionTest, MalformedLines) {
@@ -496,15 +496,15 @@ TEST(PhotoSectionTest, MalformedLines) {
         const char* message;
     };
     const Case cases[] = {
-        {"KindNotO", photoSection("B", {photoBlock("q")}), 0, "holds the kind letter O; found 'B'"},
+        {"KindNotO", photoSection("B", {photoBlock("q")}), 0, "obsahuje písmeno druhu O; je tu 'B'"},
         {"IncompleteLastBlock", photoSection("O", {photoBlock("q")}, {"q2", "a", "b"}), 6,
-         "incomplete photo task: 3 lines after the last complete block of 5"},
-        {"BlankQuestion", photoSection("O", {photoBlock("   ")}), 1, "the question is blank"},
-        {"BlankCaption", photoSection("O", {{"q", "a", " ", "c", "f.jpg"}}), 3, "the caption is blank"},
-        {"BlankFile", photoSection("O", {{"q", "a", "b", "c", "  "}}), 5, "the photo's file name is blank"},
+         "neúplná úloha s fotografiou: 3 riadky za posledným celým blokom 5 riadkov"},
+        {"BlankQuestion", photoSection("O", {photoBlock("   ")}), 1, "otázka je prázdna"},
+        {"BlankCaption", photoSection("O", {{"q", "a", " ", "c", "f.jpg"}}), 3, "popis je prázdny"},
+        {"BlankFile", photoSection("O", {{"q", "a", "b", "c", "  "}}), 5, "názov súboru fotografie je prázdny"},
         {"FileWithoutExtension", photoSection("O", {{"q", "a", "b", "c", "foto\\tatry"}}), 5,
-         "'foto\\tatry' has no extension"},
-        {"SameCaptionTwice", photoSection("O", {{"q", "a", "b", " a ", "f.jpg"}}), 4, "the same as the one on line 2"},
+         "'foto\\tatry' nemá príponu"},
+        {"SameCaptionTwice", photoSection("O", {{"q", "a", "b", " a ", "f.jpg"}}), 4, "rovnaký ako popis na riadku 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,18 +516,18 @@ TEST(PhotoSectionTest, MalformedLines) {
 
 TEST(PhotoSectionTest, IncompleteBlockIsNoTaskAndLinesAreNamedFromTheFirstLine) {
     const Lines lines = photoSection("O", {{"q", "a", "b", "a", "f.jpg"}, photoBlock("q2")}, {"q3", "a", "b", "c"});
-    const PhotoSection p = kvo::ParsePhotoSection(lines, {"section '[2-1]'", 41});
+    const PhotoSection p = kvo::ParsePhotoSection(lines, {"sekcia '[2-1]'", 41});
     EXPECT_EQ(p.tasks.size(), 2u);
     EXPECT_EQ(p.drawableTasks(), 2);
-    EXPECT_EQ(countProblems(p.problems, 4, "the same as the one on line 43"), 1) << describe(p.problems);
-    EXPECT_EQ(countProblems(p.problems, 11, "incomplete photo task: 4 lines"), 1) << describe(p.problems);
+    EXPECT_EQ(countProblems(p.problems, 4, "rovnaký ako popis na riadku 43"), 1) << describe(p.problems);
+    EXPECT_EQ(countProblems(p.problems, 11, "neúplná úloha s fotografiou: 4 riadky"), 1) << describe(p.problems);
 }
 
 TEST(PhotoSectionTest, SectionOfMoreThan256Lines) {
     std::vector<Lines> blocks(52, photoBlock("q"));
-    const PhotoSection p = kvo::ParsePhotoSection(photoSection("O", blocks), {"section '[1-1]'", 2});
+    const PhotoSection p = kvo::ParsePhotoSection(photoSection("O", blocks), {"sekcia '[1-1]'", 2});
     EXPECT_EQ(p.tasks.size(), 52u);
-    EXPECT_EQ(countProblems(p.problems, kWholeSection, "section '[1-1]' has 261 lines; the game can read at most 256"),
+    EXPECT_EQ(countProblems(p.problems, kWholeSection, "sekcia '[1-1]' má 261 riadkov; hra z obrázkovej sekcie prečíta najviac 256"),
               1)
         << describe(p.problems);
 }

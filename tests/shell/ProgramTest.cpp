@@ -10,6 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace kvo;
 using kvotest::TestInstall;
 
@@ -52,7 +60,7 @@ TEST(Program, StartsWithTheTitlePageThatClosesAfterElevenTicks) {
     p.Shutdown();
 }
 
-TEST(Program, QuittingWritesBackTheSameResultsStore) {
+TEST(Program, QuittingWithoutAResultLeavesTheStoreAlone) {
     TestInstall install;
     install.writeData("tab.dat", "[1-1-t]\nZiak|8|2|2\n", true);
     tk::HeadlessBackend backend;
@@ -61,8 +69,29 @@ TEST(Program, QuittingWritesBackTheSameResultsStore) {
     backend.push(quitEvent());
     p.Run();
     p.Shutdown();
-    EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\r\nZiak|8|2|2\r\n");
+    EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\nZiak|8|2|2\n")
+        << "another copy on the same data folder may have written it since";
     EXPECT_FALSE(backend.inGameMode()) << "the desktop's mode is back at exit";
+    EXPECT_TRUE(backend.messageBoxes().empty());
+}
+
+TEST(Program, AResultsFileThatCannotBeWrittenIsToldOnceAtStartUp) {
+    TestInstall install;
+    install.removeData("Vysledky.dat");
+    std::filesystem::create_directories(install.root / "data" / "Vysledky.dat");
+    tk::HeadlessBackend backend;
+    backend.answerNextBox(tk::MessageResult::Ok);
+    Program p(backend, optionsFor(install));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(p.Startup()) << "the game can still be played";
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_EQ(backend.messageBoxes()[0].text, ResultsNotKeptMessage());
+    EXPECT_NE(said.find("Vysledky.dat"), std::string::npos) << said;
+    backend.push(quitEvent());
+    p.Run();
+    p.Shutdown();
+    EXPECT_EQ(backend.messageBoxes().size(), 1u);
 }
 
 TEST(Program, UnusableSettingsEndBeforeAnyWindow) {
@@ -166,7 +195,7 @@ TEST(Program, AFileThatCannotBeOpenedInAHandlerEndsTheProgramInOrder) {
     EXPECT_EQ(backend.messageBoxes()[0].text, InstallationMessage());
     p.Run();
     p.Shutdown();
-    EXPECT_EQ(install.readScrambled("tab.dat"), "[2-1-s]\r\n") << "the store is still written";
+    EXPECT_EQ(install.readScrambled("tab.dat"), "[2-1-s]\n") << "nothing entered, nothing rewritten";
 }
 
 TEST(CommandLine, Options) {
@@ -216,6 +245,50 @@ TEST(CommandLine, Options) {
     EXPECT_GT(column, 0u);
     const char* withDir[] = {"kvorana", "--config-dir", "/x/etc"};
     EXPECT_EQ(ParseOptions(3, withDir).configDir, std::optional<std::string>("/x/etc"));
+}
+
+TEST(SingleInstance, TheTemporaryFolderFallbackIsPerUser) {
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string keep = saved ? saved : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(SingleInstanceLockPath(), "/tmp/Kvorana Orbenik-" + std::to_string(::getuid()) + ".lock");
+    ::setenv("XDG_RUNTIME_DIR", "/run/user/7", 1);
+    EXPECT_EQ(SingleInstanceLockPath(), "/run/user/7/Kvorana Orbenik.lock");
+    if (saved) {
+        ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
+}
+
+TEST(SingleInstance, ALockFileOfAnotherAccountDoesNotStopTheGame) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a file of another account";
+    }
+    TestInstall install(TestInstall::Media::Empty);
+    const std::string path = SingleInstanceLockPath(install.etc);
+    std::ofstream(path) << "";
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork(); // another account's game holds its lock on the file
+    if (other == 0) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const char held = ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1) {
+            ::_exit(1);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    EXPECT_TRUE(AcquireSingleInstanceLock(install.etc)) << "root's game is not another account's";
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 TEST(SingleInstance, ASecondLockOnTheSameFileIsRefused) {

@@ -21,7 +21,7 @@ try:
 
     assert game.terminate() == 0, "SIGTERM ends the program in order"
     stored = inst.read_content("tab.dat")
-    assert stored == b"[1-1-t]\r\n", "tab.dat was not written back: %r" % stored
+    assert stored == b"[1-1-t]\n", "a copy that entered no result rewrote tab.dat: %r" % stored
     print("1 passed, 0 failed")
 finally:
     if game and game.proc.poll() is None:

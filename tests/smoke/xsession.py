@@ -164,8 +164,9 @@ class XServer:
 
 
 class Game:
-    def __init__(self, xserver, binary, installation, *extra, windowed=True):
-        env = dict(xserver.env, XDG_RUNTIME_DIR=installation.runtime)
+    def __init__(self, xserver, binary, installation, *extra, windowed=True, runtime=None):
+        # Another runtime folder is another user's session: its single-instance lock is its own.
+        env = dict(xserver.env, XDG_RUNTIME_DIR=runtime or installation.runtime)
         self.started = time.monotonic()
         mode = ["--windowed"] if windowed else []
         self.proc = subprocess.Popen([binary, *mode, "--config-dir", installation.etc, *extra], env=env,

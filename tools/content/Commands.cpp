@@ -25,7 +25,7 @@ std::optional<std::string> readFile(const std::string& path, std::ostream& messa
     errno = 0;
     auto bytes = readWholeFile(path);
     if (!bytes) {
-        messages << path << ": cannot read the file" << systemError() << "\n";
+        messages << path << ": súbor sa nedá prečítať" << systemError() << "\n";
     }
     return bytes;
 }
@@ -33,7 +33,11 @@ std::optional<std::string> readFile(const std::string& path, std::ostream& messa
 bool writeFile(const std::string& path, std::string_view bytes) {
     errno = 0;
     if (!writeFileAtomically(path, bytes)) {
-        std::cerr << path << ": cannot write the file" << systemError() << "\n";
+        if (errno == EINVAL) {
+            std::cerr << path << ": nie je obyčajný súbor (napríklad zariadenie alebo rúra); nič sa nezapísalo\n";
+        } else {
+            std::cerr << path << ": súbor sa nedá zapísať" << systemError() << "\n";
+        }
         return false;
     }
     return true;
@@ -61,9 +65,9 @@ int runPack(const std::vector<std::string>& arguments) {
                       << "\n";
         }
         if (issues.size() > kMaxIssuesShown) {
-            std::cerr << source << ": " << issues.size() - kMaxIssuesShown << " more problems not shown\n";
+            std::cerr << source << ": " << issues.size() - kMaxIssuesShown << " ďalších problémov sa nevypísalo\n";
         }
-        std::cerr << source << ": nothing written to " << target << "\n";
+        std::cerr << source << ": nič sa nezapísalo do " << target << "\n";
         return kExitFailed;
     }
     return writeFile(target, bytes) ? kExitOk : kExitFailed;
@@ -79,7 +83,7 @@ int runUnpack(const std::vector<std::string>& arguments) {
     std::vector<UnpackNote> notes;
     const std::string text = unpackContent(*bytes, notes);
     for (const UnpackNote& n : notes) {
-        std::cerr << source << ":" << n.line << ": warning: " << n.message << "\n";
+        std::cerr << source << ":" << n.line << ": upozornenie: " << n.message << "\n";
     }
     if (target == "-") {
         std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -121,9 +125,10 @@ int runCheck(const std::vector<std::string>& arguments) {
     for (const std::string& path : paths) {
         const auto type = fileTypeFromPath(path);
         if (!type) {
-            std::cout << path
-                      << ": not a content file name: expected test, spoj, spr, obr, tab or a topic number 1 to 18, "
-                         "each with .dat (scrambled) or .txt (UTF-8 source)\n";
+            std::cout
+                << path
+                << ": nie je názov obsahového súboru: očakáva sa test, spoj, spr, obr, tab alebo číslo témy 1 až 18, "
+                   "s príponou .dat (zakódovaný súbor) alebo .txt (zdrojový text v UTF-8)\n";
             failed = true;
             continue;
         }
@@ -148,9 +153,13 @@ int runCheck(const std::vector<std::string>& arguments) {
             ++(p.severity == Severity::Error ? errors : warnings);
         }
     }
-    std::cout << files.size() << (files.size() == 1 ? " file" : " files") << " checked: " << errors
-              << (errors == 1 ? " error, " : " errors, ") << warnings << (warnings == 1 ? " warning" : " warnings")
-              << "\n";
+    // Slovak takes the noun's form from the number: 1 súbor, 2 až 4 súbory, 5 súborov.
+    auto counted = [](std::size_t n, const char* one, const char* few, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : (n >= 2 && n <= 4) ? few : many);
+    };
+    std::cout << "skontrolované: " << counted(files.size(), "súbor", "súbory", "súborov") << "; "
+              << counted(static_cast<std::size_t>(errors), "chyba", "chyby", "chýb") << ", "
+              << counted(static_cast<std::size_t>(warnings), "upozornenie", "upozornenia", "upozornení") << "\n";
     return failed || errors > 0 ? kExitFailed : kExitOk;
 }
 

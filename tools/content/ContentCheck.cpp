@@ -56,12 +56,13 @@ std::string quote(std::string_view cp1250) {
     return "'" + tk::cp1250ToUtf8(cp1250) + "'";
 }
 
-std::string plural(int n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+// A count with its noun in the Slovak form that the number takes: 1 otázka, 2 až 4 otázky, 5 otázok (and 0 otázok).
+std::string plural(int n, std::string_view one, std::string_view few, std::string_view many) {
+    return std::to_string(n) + " " + std::string(n == 1 ? one : (n >= 2 && n <= 4) ? few : many);
 }
 
 std::string topicLabel(int topic) {
-    return "topic " + std::to_string(topic) + " (" + std::string(topicName(topic)) + ")";
+    return "téma " + std::to_string(topic) + " (" + std::string(topicName(topic)) + ")";
 }
 
 class Report {
@@ -79,19 +80,31 @@ private:
 
 // The rule that lets a pupil choose every game length: 20 examples for the longest game, and a
 // section that cannot give even the shortest game of 5 is unusable.
-void countRule(Report& report, int line, const std::string& subject, int count, std::string_view one,
-               std::string_view many, const std::string& detail = {}) {
+struct Noun {
+    std::string_view one, few, many;
+};
+
+void countRule(Report& report, int line, const std::string& subject, int count, const Noun& noun,
+               const std::string& detail = {}) {
     if (count >= kFullGame) {
         return;
     }
-    const std::string has = subject + " has " + plural(count, one, many) + detail;
+    const std::string has = subject + " má " + plural(count, noun.one, noun.few, noun.many) + detail;
     if (count < kShortestGame) {
-        report.error(line, has + ": even the shortest game needs " + std::to_string(kShortestGame));
+        report.error(line, has + ": aj najkratšia hra ich potrebuje " + std::to_string(kShortestGame));
     } else {
-        report.warning(line, has + ": a game of " + std::to_string(kFullGame) + " needs " + std::to_string(kFullGame) +
-                                 "; games of up to " + std::to_string(count / kShortestGame * kShortestGame) + " work");
+        report.warning(line, has + ": hra s " + std::to_string(kFullGame) + " príkladmi ich potrebuje " +
+                                 std::to_string(kFullGame) + "; hrať sa dá najviac " +
+                                 std::to_string(count / kShortestGame * kShortestGame) + " príkladov");
     }
 }
+
+constexpr Noun kQuestions{"otázku", "otázky", "otázok"};
+constexpr Noun kPairs{"dvojicu", "dvojice", "dvojíc"};
+constexpr Noun kStatements{"výrok", "výroky", "výrokov"};
+constexpr Noun kMapTasks{"mapovú úlohu", "mapové úlohy", "mapových úloh"};
+constexpr Noun kPhotoTasks{"úlohu s fotografiou", "úlohy s fotografiou", "úloh s fotografiou"};
+constexpr Noun kPictureTasks{"obrázkovú úlohu", "obrázkové úlohy", "obrázkových úloh"};
 
 struct Line {
     int number = 0; // 1-based in the file
@@ -114,20 +127,20 @@ struct Section {
 };
 
 std::string sectionName(const Section& s) {
-    return "section " + quote(s.header);
+    return "sekcia " + quote(s.header);
 }
 
 // Parses the header line `line` (it begins with "["). Reports what is wrong with it; the id is
 // given when the numbers in the brackets are usable, even if other text follows the header.
 std::optional<HeaderId> parseHeader(Report& report, int lineNo, FileKind kind, std::string_view line) {
     const std::string example = kind == FileKind::Tab ? "[2-3-t]" : kind == FileKind::TopicMap ? "[1]" : "[2-3]";
-    const std::string form = kind == FileKind::Tab        ? "[group-topic-kind]"
-                             : kind == FileKind::TopicMap ? "[number]"
-                                                          : "[group-topic]";
+    const std::string form = kind == FileKind::Tab        ? "[skupina-téma-druh]"
+                             : kind == FileKind::TopicMap ? "[číslo]"
+                                                          : "[skupina-téma]";
     const std::size_t close = line.find(']');
     if (close == std::string_view::npos) {
-        report.error(lineNo, "section header " + quote(line) + " has no closing ']' (expected " + form + " such as " +
-                                 example + ")");
+        report.error(lineNo, "hlavička sekcie " + quote(line) + " nemá uzatváraciu ']' (očakáva sa " + form +
+                                 ", napríklad " + example + ")");
         return std::nullopt;
     }
     const std::string_view inner = line.substr(1, close - 1);
@@ -149,13 +162,13 @@ std::optional<HeaderId> parseHeader(Report& report, int lineNo, FileKind kind, s
     const std::string header(line.substr(0, close + 1));
     if (!wellFormed) {
         report.error(lineNo,
-                     "malformed section header " + quote(header) + ": expected " + form + " such as " + example);
+                     "chybná hlavička sekcie " + quote(header) + ": očakáva sa " + form + ", napríklad " + example);
         return std::nullopt;
     }
     for (std::size_t i = 0; i < numbers; ++i) {
         if (parts[i].size() > 1 && parts[i][0] == '0') {
-            report.error(lineNo, "section header " + quote(header) +
-                                     " has a leading zero: the game looks for the numbers written without one");
+            report.error(lineNo,
+                         "hlavička sekcie " + quote(header) + " má úvodnú nulu: hra hľadá čísla zapísané bez nej");
             return std::nullopt;
         }
     }
@@ -164,30 +177,30 @@ std::optional<HeaderId> parseHeader(Report& report, int lineNo, FileKind kind, s
         id.topic = std::stoi(std::string(parts[0]));
         id.key = id.topic;
         if (id.topic < 1) {
-            report.error(lineNo, "map sections are numbered from [1]; " + quote(header) + " is never read");
+            report.error(lineNo, "mapové sekcie sa číslujú od [1]; " + quote(header) + " sa nikdy nečíta");
             return std::nullopt;
         }
     } else {
         id.category = std::stoi(std::string(parts[0]));
         id.topic = std::stoi(std::string(parts[1]));
         if (TopicsInGroup(id.category) == 0) {
-            report.error(lineNo, "section header " + quote(header) + ": there is no group " +
-                                     std::to_string(id.category) + " (the groups are 1 to 5)");
+            report.error(lineNo, "hlavička sekcie " + quote(header) + ": skupina " + std::to_string(id.category) +
+                                     " neexistuje (skupiny sú 1 až 5)");
             return std::nullopt;
         }
         const int size = TopicsInGroup(id.category);
         if (id.topic < 1 || id.topic > size) {
-            report.error(lineNo, "section header " + quote(header) + ": group " + std::to_string(id.category) +
-                                     " has topics 1 to " + std::to_string(size) + " only");
+            report.error(lineNo, "hlavička sekcie " + quote(header) + ": skupina " + std::to_string(id.category) +
+                                     " má iba témy 1 až " + std::to_string(size));
             return std::nullopt;
         }
         id.key = id.category * 10 + id.topic;
         if (kind == FileKind::Tab) {
             static constexpr std::string_view kKinds = "tsro";
             if (parts[2].size() != 1 || kKinds.find(parts[2][0]) == std::string_view::npos) {
-                report.error(lineNo, "section header " + quote(header) +
-                                         ": the game kind after the topic is t (test), s (matching), r (true/false) "
-                                         "or o (picture tasks), in lower case");
+                report.error(lineNo, "hlavička sekcie " + quote(header) +
+                                         ": druh hry za témou je t (test), s (spájačky), r (správnosť) alebo "
+                                         "o (obrázkové úlohy), malým písmenom");
                 return std::nullopt;
             }
             id.kind = parts[2][0];
@@ -195,8 +208,8 @@ std::optional<HeaderId> parseHeader(Report& report, int lineNo, FileKind kind, s
         }
     }
     if (close + 1 != line.size()) {
-        report.error(lineNo, "text after the header " + quote(header) +
-                                 ": a header line holds nothing but the header (trailing blanks included)");
+        report.error(lineNo, "text za hlavičkou " + quote(header) +
+                                 ": riadok hlavičky obsahuje iba hlavičku (ani medzery na konci)");
     }
     return id;
 }
@@ -226,12 +239,12 @@ std::vector<Section> splitSections(Report& report, FileKind kind, const std::vec
             continue;
         }
         if (text.find('[') != std::string_view::npos) {
-            report.error(lineNo, "'[' inside a line: the game ends the section at this character, so no text may "
-                                 "contain '['");
+            report.error(lineNo, "'[' vnútri riadka: pri tomto znaku hra ukončí sekciu, preto žiadny text nesmie "
+                                 "obsahovať '['");
         }
         if (sections.empty()) {
             if (!trimmed(text).empty()) {
-                report.warning(lineNo, "text before the first section header is never read");
+                report.warning(lineNo, "text pred prvou hlavičkou sekcie sa nikdy nečíta");
             }
             continue;
         }
@@ -246,20 +259,20 @@ std::vector<Section> splitSections(Report& report, FileKind kind, const std::vec
         const auto [it, inserted] = firstLine.emplace(s.id->key, s.headerLine);
         if (!inserted) {
             s.duplicate = true;
-            report.error(s.headerLine, sectionName(s) + " appears twice (first at line " + std::to_string(it->second) +
-                                           "); the game reads only the first");
+            report.error(s.headerLine, sectionName(s) + " je v súbore dvakrát (prvýkrát na riadku " +
+                                           std::to_string(it->second) + "); hra číta iba prvú");
         }
     }
     for (const Section& s : sections) {
         if (s.body.empty()) {
-            report.error(s.headerLine, sectionName(s) + " is empty");
+            report.error(s.headerLine, sectionName(s) + " je prázdna");
         }
         for (const Line& l : s.body) {
             if (l.text.empty()) {
-                report.error(l.number, kind == FileKind::Tab ? "empty line in results table " + quote(s.header) +
-                                                                   ": the game reads it as a row and fails"
-                                                             : "empty line inside " + sectionName(s) +
-                                                                   ": the game reads it as one of the section's lines");
+                report.error(l.number, kind == FileKind::Tab ? "prázdny riadok v tabuľke výsledkov " + quote(s.header) +
+                                                                   ": hra ho číta ako riadok tabuľky a zlyhá"
+                                                             : "prázdny riadok vnútri sekcie " + quote(s.header) +
+                                                                   ": hra ho číta ako jeden z riadkov sekcie");
             }
         }
     }
@@ -277,16 +290,16 @@ void checkTestSection(Report& report, const Section& s) {
     for (std::size_t b = 0; b < blocks; ++b) {
         const Line& question = s.body[4 * b];
         if (blank(question.text)) {
-            report.error(question.number, "the question is blank");
+            report.error(question.number, "otázka je prázdna");
         }
         for (int a = 1; a <= 3; ++a) {
             const Line& answer = s.body[4 * b + a];
             if (blank(answer.text)) {
-                report.error(answer.number, "the answer is blank");
+                report.error(answer.number, "odpoveď je prázdna");
             }
             for (int earlier = 1; earlier < a; ++earlier) {
                 if (!answer.text.empty() && answer.text == s.body[4 * b + earlier].text) {
-                    report.warning(answer.number, "this answer is the same as the one on line " +
+                    report.warning(answer.number, "táto odpoveď je rovnaká ako odpoveď na riadku " +
                                                       std::to_string(s.body[4 * b + earlier].number));
                 }
             }
@@ -294,12 +307,12 @@ void checkTestSection(Report& report, const Section& s) {
     }
     if (n % 4 != 0) {
         report.error(s.body[4 * blocks].number,
-                     "incomplete question: " + plural(static_cast<int>(n % 4), "line", "lines") +
-                         " after the last complete block of 4 (question, correct answer, two wrong answers); the "
-                         "game ignores them");
+                     "neúplná otázka: " + plural(static_cast<int>(n % 4), "riadok", "riadky", "riadkov") +
+                         " za posledným celým blokom 4 riadkov (otázka, správna odpoveď, dve nesprávne odpovede); "
+                         "hra ich vynechá");
     }
     if (s.id && !s.duplicate && !s.body.empty()) {
-        countRule(report, s.headerLine, sectionName(s), static_cast<int>(blocks), "question", "questions");
+        countRule(report, s.headerLine, sectionName(s), static_cast<int>(blocks), kQuestions);
     }
 }
 
@@ -315,19 +328,19 @@ void checkSpojSection(Report& report, const Section& s) {
         }
         const std::size_t bar = l.text.find('|');
         if (bar == std::string_view::npos) {
-            report.warning(l.number, "no '|' between question and answer: the question stays empty and the whole "
-                                     "line is the answer");
+            report.warning(l.number, "medzi otázkou a odpoveďou chýba '|': otázka ostane prázdna a celý riadok "
+                                     "je odpoveď");
             continue;
         }
         if (trimmed(l.text.substr(0, bar)).empty()) {
-            report.warning(l.number, "the question before '|' is empty");
+            report.warning(l.number, "otázka pred '|' je prázdna");
         }
         if (trimmed(l.text.substr(bar + 1)).empty()) {
-            report.error(l.number, "the answer after '|' is empty");
+            report.error(l.number, "odpoveď za '|' je prázdna");
         }
     }
     if (s.id && !s.duplicate && !s.body.empty()) {
-        countRule(report, s.headerLine, sectionName(s), drawable, "pair", "pairs");
+        countRule(report, s.headerLine, sectionName(s), drawable, kPairs);
     }
 }
 
@@ -343,24 +356,25 @@ void checkSprSection(Report& report, const Section& s) {
         }
         const char digit = l.text[0];
         if (!isDigit(digit)) {
-            report.error(l.number, "a statement begins with its truth digit, 1 for true and 0 for false; found " +
+            report.error(l.number, "výrok sa začína číslicou pravdivosti, 1 pre pravdivý a 0 pre nepravdivý; "
+                                   "namiesto nej je tu " +
                                        quote(l.text.substr(0, 1)));
         } else if (digit != '0' && digit != '1') {
-            report.warning(l.number,
-                           std::string("truth digit ") + digit + " counts as false; write 0 for a false statement");
+            report.warning(l.number, std::string("číslica pravdivosti ") + digit +
+                                         " platí ako nepravdivý výrok; nepravdivý výrok označte číslicou 0");
         }
         if (l.text.size() < 3 || trimmed(l.text.substr(2)).empty()) {
-            report.error(l.number, "the statement text (from the third character on) is missing");
+            report.error(l.number, "chýba text výroku (od tretieho znaku)");
             continue;
         }
         const auto separator = static_cast<unsigned char>(l.text[1]);
         if (separator >= 0x80 || std::isalnum(separator)) {
-            report.warning(l.number, "the second character is a separator that the game does not show: " +
-                                         quote(l.text.substr(1, 1)) + " would be lost from the statement");
+            report.warning(l.number, "druhý znak je oddeľovač, ktorý hra nezobrazí: " + quote(l.text.substr(1, 1)) +
+                                         " by z výroku vypadol");
         }
     }
     if (s.id && !s.duplicate && !s.body.empty()) {
-        countRule(report, s.headerLine, sectionName(s), drawable, "statement", "statements");
+        countRule(report, s.headerLine, sectionName(s), drawable, kStatements);
     }
 }
 
@@ -417,7 +431,7 @@ int checkMapSection(Report& report, const Section& s) {
 
 void checkMapFile(Report& report, CheckResult& result, int topic, const std::vector<Section>& sections) {
     if (photoOnly(topic)) {
-        report.warning(0, "the topic file is never read: " + topicLabel(topic) + " has photo tasks only");
+        report.warning(0, "súbor témy sa nikdy nečíta: " + topicLabel(topic) + " má iba úlohy s fotografiami");
     }
     std::set<int> numbers;
     for (const Section& s : sections) {
@@ -441,8 +455,8 @@ void checkMapFile(Report& report, CheckResult& result, int topic, const std::vec
         }
         if (s.id->topic > loaded) {
             report.warning(s.headerLine, sectionName(s) +
-                                             " is never loaded: the game reads [1], [2], ... up to the "
-                                             "first missing number, [" +
+                                             " sa nikdy nenačíta: hra číta [1], [2], ... po prvé chýbajúce "
+                                             "číslo, [" +
                                              std::to_string(loaded + 1) + "]");
             continue;
         }
@@ -463,7 +477,7 @@ void checkMapFile(Report& report, CheckResult& result, int topic, const std::vec
     }
     result.pictureTasks[topic] = {tasks, firstLine};
     if (mapOnly(topic)) {
-        countRule(report, firstLine, topicLabel(topic), tasks, "map task", "map tasks");
+        countRule(report, firstLine, topicLabel(topic), tasks, kMapTasks);
     }
 }
 
@@ -476,7 +490,7 @@ void checkObrFile(Report& report, CheckResult& result, const std::vector<Section
         const int topic = topicNumber(s.id->category, s.id->topic);
         if (mapOnly(topic)) {
             report.warning(s.headerLine,
-                           sectionName(s) + " is never read: " + topicLabel(topic) + " has map tasks only");
+                           sectionName(s) + " sa nikdy nečíta: " + topicLabel(topic) + " má iba mapové úlohy");
             continue;
         }
         result.pictureTasks[topic] = {drawable, s.headerLine};
@@ -484,7 +498,7 @@ void checkObrFile(Report& report, CheckResult& result, const std::vector<Section
             result.pictureSections.push_back({topic, s.body.front().number, sectionTexts(s)});
         }
         if (photoOnly(topic) && !s.body.empty()) {
-            countRule(report, s.headerLine, sectionName(s), drawable, "photo task", "photo tasks");
+            countRule(report, s.headerLine, sectionName(s), drawable, kPhotoTasks);
         }
     }
 }
@@ -492,25 +506,24 @@ void checkObrFile(Report& report, CheckResult& result, const std::vector<Section
 // A number field of a results row: decimal, 0..255, written without leading zeros.
 std::optional<int> tabNumber(Report& report, int lineNo, std::string_view text, std::string_view what) {
     if (!allDigits(text)) {
-        report.error(lineNo, std::string(what) + " " + quote(text) + " is not a number");
+        report.error(lineNo, std::string(what) + " " + quote(text) + " nie je číslo");
         return std::nullopt;
     }
     if (text.size() > 3 || std::stoi(std::string(text)) > 255) {
-        report.error(lineNo, std::string(what) + " " + quote(text) + " does not fit in 0..255");
+        report.error(lineNo, std::string(what) + " " + quote(text) + " sa nezmestí do rozsahu 0..255");
         return std::nullopt;
     }
     if (text.size() > 1 && text[0] == '0') {
-        report.warning(lineNo, std::string(what) + " " + quote(text) +
-                                   " has a leading zero; the game writes numbers without one");
+        report.warning(lineNo, std::string(what) + " " + quote(text) + " má úvodnú nulu; hra píše čísla bez nej");
     }
     return std::stoi(std::string(text));
 }
 
 void checkResultsTable(Report& report, const Section& s) {
     if (!s.body.empty() && s.body.size() != 10) {
-        report.error(s.headerLine, "results table " + quote(s.header) + " has " +
-                                       plural(static_cast<int>(s.body.size()), "row line", "row lines") +
-                                       "; a table has exactly ten");
+        report.error(s.headerLine, "tabuľka výsledkov " + quote(s.header) + " má " +
+                                       plural(static_cast<int>(s.body.size()), "riadok", "riadky", "riadkov") +
+                                       "; tabuľka má presne desať");
     }
     for (const Line& row : s.body) {
         if (row.text.empty()) {
@@ -527,27 +540,27 @@ void checkResultsTable(Report& report, const Section& s) {
             from = bars[found] + 1;
         }
         if (found < 3) {
-            report.error(row.number, "a row is Name|Correct|Wrong|Grade; this one has " + plural(found, "'|'", "'|'s") +
-                                         " instead of 3");
+            report.error(row.number, "riadok tabuľky je Meno|Správne|Nesprávne|Známka; tento má " +
+                                         plural(found, "znak '|'", "znaky '|'", "znakov '|'") + " namiesto 3");
             continue;
         }
         const std::string_view name = row.text.substr(0, bars[0]);
         if (name.size() > kMaxNameLength) {
-            report.error(row.number, "the name has " + std::to_string(name.size()) + " characters; at most " +
-                                         std::to_string(kMaxNameLength) + " are kept");
+            report.error(row.number, "meno má " + std::to_string(name.size()) + " znakov; zachová sa najviac " +
+                                         std::to_string(kMaxNameLength));
         }
-        tabNumber(report, row.number, row.text.substr(bars[0] + 1, bars[1] - bars[0] - 1), "the number correct");
-        tabNumber(report, row.number, row.text.substr(bars[1] + 1, bars[2] - bars[1] - 1), "the number wrong");
-        const auto grade = tabNumber(report, row.number, row.text.substr(bars[2] + 1), "the grade");
+        tabNumber(report, row.number, row.text.substr(bars[0] + 1, bars[1] - bars[0] - 1), "počet správnych");
+        tabNumber(report, row.number, row.text.substr(bars[1] + 1, bars[2] - bars[1] - 1), "počet nesprávnych");
+        const auto grade = tabNumber(report, row.number, row.text.substr(bars[2] + 1), "známka");
         if (!grade) {
             continue;
         }
         if (*grade > 5) {
-            report.error(row.number, "grade " + std::to_string(*grade) + ": grades are 1 to 5, and 0 for an empty row");
+            report.error(row.number, "známka " + std::to_string(*grade) + ": známky sú 1 až 5 a 0 pre prázdny riadok");
         } else if (*grade == 0 && !trimmed(name).empty()) {
-            report.warning(row.number, "grade 0 marks an empty row, but the row has a name");
+            report.warning(row.number, "známka 0 označuje prázdny riadok, no riadok má meno");
         } else if (*grade != 0 && trimmed(name).empty()) {
-            report.warning(row.number, "the row has a grade but no name; the results screen does not show it");
+            report.warning(row.number, "riadok má známku, ale nie meno; obrazovka výsledkov ho nezobrazí");
         }
     }
 }
@@ -647,7 +660,7 @@ CheckResult checkLines(const FileType& type, const std::vector<std::string>& lin
         break;
     }
     if (sections.empty() && type.kind != FileKind::Tab) {
-        report.error(0, "the file has no section header");
+        report.error(0, "súbor nemá žiadnu hlavičku sekcie");
     }
     std::stable_sort(result.problems.begin(), result.problems.end(),
                      [](const Problem& a, const Problem& b) { return a.line < b.line; });
@@ -673,8 +686,8 @@ CheckResult checkFileBytes(const FileType& type, std::string_view bytes) {
         if (breaks(bytes) > breaks(text)) {
             CheckResult result;
             result.problems.push_back({0, 0, Severity::Error,
-                                       "the file is not scrambled (it reads as plain text); make content files "
-                                       "with 'kvorana-content pack'"});
+                                       "súbor nie je zakódovaný (číta sa ako obyčajný text); obsahové súbory "
+                                       "pripravte príkazom 'kvorana-content pack'"});
             return result;
         }
         if (const std::size_t zero = text.find('\0'); zero != std::string::npos) {
@@ -685,7 +698,7 @@ CheckResult checkFileBytes(const FileType& type, std::string_view bytes) {
                     ++line;
                 }
             }
-            found.push_back({line, 0, Severity::Error, "zero byte: the game ignores the rest of the file from here"});
+            found.push_back({line, 0, Severity::Error, "nulový bajt: od tohto miesta hra zvyšok súboru vynechá"});
         }
     }
     const std::vector<std::string> lines = splitLines(text);
@@ -696,13 +709,13 @@ CheckResult checkFileBytes(const FileType& type, std::string_view bytes) {
             std::snprintf(hex, sizeof hex, "0x%02X", b);
             if (b < 0x20 || b == 0x7F) {
                 found.push_back({static_cast<int>(i) + 1, 0, Severity::Warning,
-                                 std::string(b == '\t' ? "tab character" : "control character ") +
-                                     (b == '\t' ? "" : hex) + " in the line: the game shows it as a box or a gap"});
+                                 std::string(b == '\t' ? "tabulátor" : "riadiaci znak ") + (b == '\t' ? "" : hex) +
+                                     " v riadku: hra ho zobrazí ako štvorček alebo medzeru"});
                 break;
             }
             if (!type.plainText && tk::cp1250ToCodePoint(b) == 0xFFFD) {
                 found.push_back({static_cast<int>(i) + 1, 0, Severity::Warning,
-                                 std::string("byte ") + hex + " is no Windows-1250 character"});
+                                 std::string("bajt ") + hex + " nie je znak kódovania Windows-1250"});
                 break;
             }
         }
@@ -740,9 +753,10 @@ void checkPictureTaskTotals(std::vector<CheckedFile>& files) {
         CheckResult& target = photoFile->result;
         const std::size_t before = target.problems.size();
         Report report(target);
-        countRule(report, photos.line, topicLabel(topic), photos.count + maps.count, "picture task", "picture tasks",
-                  " (" + plural(photos.count, "photo task", "photo tasks") + " here, " +
-                      plural(maps.count, "map task", "map tasks") + " in " + mapName + ")");
+        countRule(report, photos.line, topicLabel(topic), photos.count + maps.count, kPictureTasks,
+                  " (" + plural(photos.count, "úlohu s fotografiou", "úlohy s fotografiou", "úloh s fotografiou") +
+                      " tu, " + plural(maps.count, "mapovú úlohu", "mapové úlohy", "mapových úloh") + " v " + mapName +
+                      ")");
         if (target.problems.size() != before) {
             std::stable_sort(target.problems.begin(), target.problems.end(),
                              [](const Problem& a, const Problem& b) { return a.line < b.line; });
@@ -760,7 +774,7 @@ std::string formatProblem(std::string_view path, const Problem& problem) {
     }
     out += ": ";
     if (problem.severity == Severity::Warning) {
-        out += "warning: ";
+        out += "upozornenie: ";
     }
     out += problem.message;
     return out;

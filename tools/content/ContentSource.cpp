@@ -1,7 +1,7 @@
 #include "ContentSource.h"
 
-#include "core/ContentText.h"
 #include "base/Encoding.h"
+#include "core/ContentText.h"
 
 #include <cstdio>
 
@@ -41,10 +41,10 @@ std::string sourceToCp1250(std::string_view utf8, std::vector<SourceIssue>& issu
                             (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF;
         if (broken) {
             issues.push_back(
-                {line, column, "not valid UTF-8 (is the file saved in another encoding? save it as UTF-8)"});
+                {line, column, "neplatné UTF-8 (nie je súbor uložený v inom kódovaní? uložte ho v UTF-8)"});
             out += '?';
         } else if (cp == 0) {
-            issues.push_back({line, column, "zero byte: the game would end the text here"});
+            issues.push_back({line, column, "nulový bajt: hra by tu text ukončila"});
             out += '?';
         } else if (const auto b = tk::codePointToCp1250(cp)) {
             out += static_cast<char>(*b);
@@ -52,8 +52,8 @@ std::string sourceToCp1250(std::string_view utf8, std::vector<SourceIssue>& issu
             std::string shown;
             tk::appendUtf8(shown, cp);
             issues.push_back({line, column,
-                              "character '" + shown + "' (" + codePointName(cp) +
-                                  ") does not exist in Windows-1250, the code page of the game's texts"});
+                              "znak '" + shown + "' (" + codePointName(cp) +
+                                  ") v kódovaní Windows-1250, v ktorom sú texty hry, neexistuje"});
             out += '?';
         }
         // CR LF, a lone CR and a lone LF each end a line, as the game reads them.
@@ -87,7 +87,7 @@ std::string unpackContent(std::string_view scrambled, std::vector<UnpackNote>& n
         const std::string head = text.substr(0, zero);
         const bool midLine = !head.empty() && head.back() != '\n' && head.back() != '\r';
         const int line = static_cast<int>(splitLines(head).size()) + (midLine ? 0 : 1);
-        notes.push_back({line, "zero byte: the game ignores the rest of the file from here"});
+        notes.push_back({line, "nulový bajt: od tohto miesta hra zvyšok súboru vynechá"});
     }
     std::string out;
     out.reserve(text.size() + text.size() / 8);
@@ -97,8 +97,9 @@ std::string unpackContent(std::string_view scrambled, std::vector<UnpackNote>& n
             if (tk::cp1250ToCodePoint(b) == 0xFFFD) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "0x%02X", b);
-                notes.push_back({static_cast<int>(i) + 1,
-                                 std::string("byte ") + hex + " is no Windows-1250 character; written as U+FFFD"});
+                notes.push_back(
+                    {static_cast<int>(i) + 1,
+                     std::string("bajt ") + hex + " nie je znak kódovania Windows-1250; zapísaný ako U+FFFD"});
             }
         }
         out += tk::cp1250ToUtf8(lines[i]);

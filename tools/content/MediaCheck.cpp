@@ -80,34 +80,33 @@ std::optional<tk::Bitmap> loadPicture(Report& report, int line, const std::strin
     const auto path = dir ? tk::resolveUnder(*dir, name) : std::nullopt;
     if (!path || !tk::fileExists(*path)) {
         if (dir && !path && tk::resolvePath(*dir + "/" + name)) {
-            report.error(line, label + " is refused by the game: a name must stay below " + std::string(folder) +
-                                   "/ (no '..', no absolute path)");
+            report.error(line, label + ": hra ju odmietne, názov musí ostať v priečinku " + std::string(folder) +
+                                   "/ (bez '..' a bez absolútnej cesty)");
         } else {
-            report.error(line, label + " is not in the media folder");
+            report.error(line, label + " nie je v priečinku médií");
         }
         return std::nullopt;
     }
     const auto bytes = readWholeFile(*path);
     if (!bytes) {
-        report.error(line, label + " cannot be read");
+        report.error(line, label + " sa nedá prečítať");
         return std::nullopt;
     }
     const bool jpeg = endsWithNoCase(name, "jpg") || endsWithNoCase(name, "jpeg");
     auto picture = jpeg ? tk::decodeJpeg(*bytes) : tk::decodeBmp(*bytes);
     if (!picture || picture->empty()) {
-        report.error(line, label + (jpeg ? " is no JPEG picture that the game can decode"
-                                         : " is no Windows bitmap that the game can decode"));
+        report.error(line, label + (jpeg ? " nie je obrázok JPEG, ktorý hra dokáže prečítať"
+                                         : " nie je obrázok BMP (Windows bitmap), ktorý hra dokáže prečítať"));
         return std::nullopt;
     }
     return picture;
 }
 
 std::optional<tk::Bitmap> loadMap(Report& report, int line, const std::string& mediaDir, const std::string& name) {
-    auto map = loadPicture(report, line, mediaDir, kMapFolder, name, "map picture");
+    auto map = loadPicture(report, line, mediaDir, kMapFolder, name, "mapa");
     if (map && (map->width() != kMapWidth || map->height() != kMapHeight)) {
-        report.error(line, "map picture " + pictureLabel(kMapFolder, name) + " is " + size(*map) +
-                               " pixels; map pictures are " + std::to_string(kMapWidth) + "x" +
-                               std::to_string(kMapHeight));
+        report.error(line, "mapa " + pictureLabel(kMapFolder, name) + " má " + size(*map) + " pixelov; mapy majú " +
+                               std::to_string(kMapWidth) + "x" + std::to_string(kMapHeight));
     }
     return map;
 }
@@ -126,8 +125,8 @@ void checkPointsOnPicture(Report& report, int firstLine, const MapSection& m, co
                           const std::string& label) {
     for (const MapEntry& e : m.entries) {
         if (isPlace(e) && !onPicture(e, picture)) {
-            report.error(firstLine + e.line, "the place's point " + point(e.x, e.y) + " lies outside the map picture " +
-                                                 label + " (" + size(picture) + ")");
+            report.error(firstLine + e.line,
+                         "bod miesta " + point(e.x, e.y) + " leží mimo mapy " + label + " (" + size(picture) + ")");
         }
     }
 }
@@ -140,10 +139,10 @@ void checkClickAreas(Report& report, int firstLine, const MapSection& m, const t
         const tk::Color* row = map.row(y);
         const tk::Color* found = std::find(row, row + map.width(), kClickFill);
         if (found != row + map.width()) {
-            report.error(firstLine, "map picture " + label + " uses the colour " + colour(kClickFill) + " (first at " +
+            report.error(firstLine, "mapa " + label + " používa farbu " + colour(kClickFill) + " (prvýkrát v bode " +
                                         point(static_cast<int>(found - row), y) +
-                                        "), with which the game fills a clicked area: clicks there are judged "
-                                        "wrongly");
+                                        "), ktorou hra vyfarbí oblasť, na ktorú sa kliklo: kliknutia tam sa vyhodnotia "
+                                        "nesprávne");
             break;
         }
     }
@@ -159,10 +158,10 @@ void checkClickAreas(Report& report, int firstLine, const MapSection& m, const t
         if (owner[i] >= 0) {
             const MapEntry& other = m.entries[static_cast<std::size_t>(owner[i])];
             report.error(firstLine + e.line,
-                         "the place's point " + point(e.x, e.y) + " lies in the same area of colour " +
-                             colour(map.pixel(e.x, e.y)) + " as the point of the place on line " +
+                         "bod miesta " + point(e.x, e.y) + " leží v tej istej oblasti farby " +
+                             colour(map.pixel(e.x, e.y)) + " ako bod miesta na riadku " +
                              std::to_string(firstLine + other.line) +
-                             ": the game cannot tell the two places apart, so one of them can never be answered");
+                             ": hra tieto dve miesta nerozlíši, takže na jedno z nich sa nikdy nedá odpovedať");
             continue;
         }
         filled.floodFill(e.x, e.y, map.pixel(e.x, e.y), kClickFill);
@@ -183,10 +182,10 @@ void checkMapSection(Report& report, int topic, const LoadedPictureSection& s, c
     }
     const int kindLine = s.firstLine;
     if (m.kind == 'B' && gamePatchesMap(topic, s.number)) {
-        report.warning(kindLine, "the game draws a fixed patch on the map of B section '[" + std::to_string(s.number) +
-                                     "]' of topic " + std::to_string(topic) +
-                                     " before judging clicks: content made for other installations relies on it; "
-                                     "a new map should avoid this section number");
+        report.warning(kindLine, "hra pred vyhodnotením kliknutí nakreslí na mapu sekcie B '[" +
+                                     std::to_string(s.number) + "]' témy " + std::to_string(topic) +
+                                     " pevnú plôšku: obsah pripravený pre iné inštalácie s ňou počíta; "
+                                     "nová mapa by sa tomuto číslu sekcie mala vyhnúť");
     }
     if (m.kind == 'V') {
         const std::string shownName = m.mapName + "_e.bmp";
@@ -205,7 +204,7 @@ void checkMapSection(Report& report, int topic, const LoadedPictureSection& s, c
             const bool withinMapSize = r.left + r.width <= kMapWidth && r.top + r.height <= kMapHeight;
             if (isPlace(e) && withinMapSize &&
                 (r.left + r.width > full->width() || r.top + r.height > full->height())) {
-                report.warning(kindLine + e.line, "the revealed rectangle reaches beyond the map picture " +
+                report.warning(kindLine + e.line, "odkrytý obdĺžnik presahuje mapu " +
                                                       pictureLabel(kMapFolder, fullName) + " (" + size(*full) + ")");
             }
         }
@@ -233,7 +232,7 @@ void checkPhotoSection(Report& report, const LoadedPictureSection& s, const std:
         if (t.drawn || t.file.empty()) {
             continue; // never drawn, or no name: the line grammar reports a missing one
         }
-        loadPicture(report, s.firstLine + t.line + 4, mediaDir, kPhotoFolder, t.file, "photo");
+        loadPicture(report, s.firstLine + t.line + 4, mediaDir, kPhotoFolder, t.file, "fotografia");
     }
 }
 
@@ -245,11 +244,12 @@ bool gamePatchesMap(int topic, int section) {
 
 std::optional<std::string> mediaFolderProblem(const std::string& dir) {
     if (!tk::directoryExists(dir)) {
-        return dir + ": no such folder";
+        return dir + ": taký priečinok neexistuje";
     }
     const auto bmp = tk::resolveUnder(dir, "BMP");
     if (!bmp || !tk::directoryExists(*bmp)) {
-        return dir + ": not a media folder: it holds no BMP folder (give the folder with BMP/mapy and BMP/foto)";
+        return dir +
+               ": nie je priečinok médií, nemá priečinok BMP (zadajte priečinok, v ktorom sú BMP/mapy a BMP/foto)";
     }
     return std::nullopt;
 }

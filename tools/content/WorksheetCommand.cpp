@@ -114,8 +114,14 @@ int runWorksheet(const std::vector<std::string>& arguments) {
     const std::string pdf = RenderPdf(*drawn.sheet, &report);
     errno = 0;
     if (!writeFileAtomically(*out, pdf)) {
-        std::cerr << *out << ": súbor sa nedá zapísať" << (errno ? std::string(": ") + std::strerror(errno) : "")
-                  << "\n";
+        if (errno == EINVAL) {
+            std::cerr << *out
+                      << ": nie je obyčajný súbor (napríklad zariadenie alebo rúra); pracovný list sa doň "
+                         "nezapíše\n";
+        } else {
+            std::cerr << *out << ": súbor sa nedá zapísať" << (errno ? std::string(": ") + std::strerror(errno) : "")
+                      << "\n";
+        }
         return kExitFailed;
     }
     std::cout << *out << ": príklady: " << report.examples << ", strany: " << report.pages << ", riešenie od strany "

@@ -24,7 +24,7 @@ constexpr std::array kCommands = {
             "Skontroluje obsahové súbory podľa pravidiel hry. Druh súboru pozná podľa mena\n"
             "(test, spoj, spr, obr, tab a mapové súbory tém 1 až 18) s príponou .dat\n"
             "(zakódovaný súbor) alebo .txt (zdrojový text v UTF-8). Chyby vypíše v tvare\n"
-            "súbor:riadok: správa, upozornenia v tvare súbor:riadok: warning: správa.\n"
+            "súbor:riadok: správa, upozornenia v tvare súbor:riadok: upozornenie: správa.\n"
             "Pri chybe skončí nenulovým kódom, samotné upozornenia nevadia.\n"
             "Súbor obr a mapový súbor tej istej témy zadajte spolu: až potom sa dá overiť,\n"
             "či téma má dosť obrázkových úloh na hru s 20 príkladmi.\n"

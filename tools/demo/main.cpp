@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "Installation.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -14,8 +15,22 @@ void usage(std::ostream& out) {
            "       kvorana-demo --icons DIR\n"
            "Writes OUTDIR/etc/KVORANA.INI, OUTDIR/media/ and OUTDIR/data/. Existing tab.dat and Vysledky.dat\n"
            "are kept; everything else is written afresh. --content names the folder with test.txt, spoj.txt,\n"
-           "spr.txt, obr.txt and N.txt (UTF-8); --gallery also writes every picture as PNG with an index.html.\n"
+           "spr.txt, obr.txt and N.txt (UTF-8); without it the project's own content is used (" KVORANA_CONTENT_DIR
+           ",\nelse " KVORANA_INSTALLED_CONTENT_DIR "). --gallery also writes every picture as PNG with an "
+           "index.html.\n"
            "--icons writes the program's icon as DIR/<N>x<N>/apps/kvorana.png at each size of the icon theme.\n";
+}
+
+// The content to pack when none is given: the project's own, known when the generator was built, else the
+// installed one. Empty when neither is there.
+std::string defaultContent() {
+    for (const char* dir : {KVORANA_CONTENT_DIR, KVORANA_INSTALLED_CONTENT_DIR}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(dir) / "test.txt", ec)) {
+            return dir;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -53,6 +68,16 @@ int main(int argc, char** argv) {
     if (options.outDir.empty() && options.galleryDir.empty()) {
         usage(std::cerr);
         return 2;
+    }
+    if (!options.outDir.empty() && options.contentDir.empty()) {
+        // An installation without content would start and then have nothing to ask.
+        options.contentDir = defaultContent();
+        if (options.contentDir.empty()) {
+            std::cerr << "kvorana-demo: no content to pack: neither the project's content (" KVORANA_CONTENT_DIR
+                         ") nor an installed one (" KVORANA_INSTALLED_CONTENT_DIR
+                         ") is there; give the folder with test.txt, spoj.txt, ... with --content DIR\n";
+            return 1;
+        }
     }
     return kvo::demo::generate(options) ? 0 : 1;
 }

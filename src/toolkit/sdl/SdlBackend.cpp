@@ -3,15 +3,41 @@
 #include "base/Encoding.h"
 #include "toolkit/ExitTrace.h"
 #include "toolkit/Scaling.h"
+#include "toolkit/sdl/X11Watch.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace tk {
+
+namespace {
+
+// SIGHUP (the terminal or the session ends) asks the program to end in order, as SIGTERM and SIGINT do through
+// SDL. The handler only sets the flag; the event loop looks at it at least every few tenths of a second.
+volatile std::sig_atomic_t hangUp = 0;
+
+void onHangUp(int) {
+    hangUp = 1;
+}
+
+// The backend whose display is watched.
+SdlBackend* watched = nullptr;
+
+void displayLost() {
+    if (watched && watched->onDisplayLost) {
+        watched->onDisplayLost();
+    }
+}
+
+} // namespace
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
@@ -55,6 +81,9 @@ SdlBackend::SdlBackend(Options options) : d_(std::make_unique<Impl>()) {
 }
 
 SdlBackend::~SdlBackend() {
+    if (watched == this) {
+        watched = nullptr;
+    }
     if (d_->audioUp) {
         Mix_HaltChannel(-1);
         for (auto& [path, chunk] : d_->chunks) {
@@ -96,6 +125,14 @@ bool SdlBackend::start(std::string& error) {
     d_->videoUp = true;
     // SDL starts with typed text on; the toolkit switches it on when a text field has the focus.
     SDL_StopTextInput();
+    struct sigaction sa {};
+    sa.sa_handler = onHangUp;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGHUP, &sa, nullptr);
+    watched = this;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+        watchX11Connection(displayLost);
+    }
     SDL_DisplayMode dm{};
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
         d_->desktop = DisplayMode{dm.w, dm.h, static_cast<int>(SDL_BITSPERPIXEL(dm.format))};
@@ -304,6 +341,12 @@ MouseButton mapButton(Uint8 b) {
 } // namespace
 
 std::optional<Event> SdlBackend::pollEvent() {
+    if (hangUp) {
+        hangUp = 0;
+        Event e;
+        e.type = Event::Type::Quit;
+        return e;
+    }
     SDL_Event s;
     while (SDL_PollEvent(&s)) {
         Event e;
@@ -373,10 +416,15 @@ void SdlBackend::waitForEvent(int timeout) {
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         return;
     }
-    if (timeout < 0) {
-        SDL_WaitEvent(nullptr);
-    } else if (timeout > 0) {
-        SDL_WaitEventTimeout(nullptr, timeout);
+    // The wait goes in slices, so that a hang-up signal (which does not wake SDL's wait) is seen soon.
+    constexpr int kSlice = 250;
+    int left = timeout;
+    while (!hangUp && (timeout < 0 || left > 0)) {
+        const int slice = timeout < 0 ? kSlice : std::min(left, kSlice);
+        if (SDL_WaitEventTimeout(nullptr, slice) == 1) {
+            return;
+        }
+        left -= slice;
     }
 }
 

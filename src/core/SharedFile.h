@@ -1,0 +1,85 @@
+// Files of a data folder that several copies of the game share (a lab of PCs on one network folder): a file held
+// under an exclusive POSIX record lock while it is read and rewritten, a rewrite that leaves the old or the new
+// contents and keeps the file's owner, group and mode, and an append that is one write or nothing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace kvo {
+
+/// How long a copy waits for another copy's lock before it gives up (the lock is held for a read and a write of
+/// a few kilobytes; a holder that never lets go must not freeze the game).
+inline constexpr int kLockPatienceMs = 20000;
+
+/// An existing file opened for reading and writing and locked (fcntl F_WRLCK over the whole file). A symbolic
+/// link is followed: the lock and every write reach its target. The lock goes with the object (or with the
+/// process: the kernel drops it when the process dies, so no lock is ever left behind).
+class LockedFile {
+public:
+    /// Opens and locks `path`. After the lock is taken the file is checked to be still the one under the name
+    /// (another copy may have just renamed a new file over it); if not, the new one is opened and locked.
+    /// Nothing, with `error` set, when the file cannot be opened for writing or the lock does not come within
+    /// `patienceMs`.
+    static std::optional<LockedFile> open(const std::string& path, std::string& error,
+                                          int patienceMs = kLockPatienceMs);
+
+    LockedFile(LockedFile&& other) noexcept;
+    LockedFile& operator=(LockedFile&&) = delete;
+    LockedFile(const LockedFile&) = delete;
+    ~LockedFile();
+
+    /// The whole contents, read through the locked descriptor (closing another descriptor of the same file would
+    /// drop the lock). Nothing when the read fails.
+    std::optional<std::string> read();
+
+    /// Replaces the contents. A new file is written next to the target, flushed, given the target's owner, group
+    /// and mode and renamed over it; where that is not possible (a folder the user may not write, a sticky
+    /// folder and another owner, a group the user is not in), the target is rewritten in place: its new length
+    /// is reserved first, so a full disk fails before a byte changes, and a failed write puts the old bytes back.
+    /// False with `error` set when the contents could not be replaced; the old contents are then still there.
+    bool replace(std::string_view bytes, std::string& error);
+
+    /// The file the name leads to (symbolic links followed).
+    const std::string& target() const { return target_; }
+    /// True when the last replace() rewrote the file in place.
+    bool rewroteInPlace() const { return inPlace_; }
+
+private:
+    LockedFile(int fd, std::string target);
+    bool replaceByRename(std::string_view bytes, std::string& error);
+    bool rewriteInPlace(std::string_view bytes, std::string& error);
+
+    int fd_ = -1;
+    std::string target_;
+    bool inPlace_ = false;
+};
+
+/// Appends `bytes` to the file at `path` with one write. A write that fails or stops short is cut back to the
+/// file's old end, so no half record is left for the next writer. A missing file is created: in a setgid folder
+/// it gets the folder's group and group write, in a folder everyone may write (a sticky shared folder) it may
+/// be written by everyone, so that every pupil's account can append after the first. Callers that share the
+/// file hold a LockedFile of the same folder around the call. False with `error` set on failure.
+bool appendWhole(const std::string& path, std::string_view bytes, std::string& error);
+
+/// The permission bits a new file in `folder` gets besides the user's umask: group read and write in a setgid
+/// folder, read and write for everyone in a folder everyone may write.
+mode_t sharedFolderBits(const std::string& folder);
+
+/// Why a new file written in `folder` or the existing file `path` cannot be written by this user; nothing when
+/// it can. Looks without changing anything.
+std::optional<std::string> whyNotWritable(const std::string& path);
+
+/// The test seam of every write these functions make (the system's write by default). A test replaces it to
+/// make a write stop short or fail, as a full disk does.
+using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
+extern WriteFunction sharedFileWrite;
+/// The test seam of the stages of a rewrite and an append ("locked", "appended", "written", "renamed",
+/// "rewritten"): called as each stage is done; does nothing by default. A test makes a process die there.
+using StageFunction = void (*)(const char* stage);
+extern StageFunction sharedFileStage;
+
+} // namespace kvo
