@@ -1045,11 +1045,11 @@ void coatOfArms(cairo_t* cr) {
     cairo_curve_to(cr, 294, 300, 212, 270, 212, 190);
     cairo_close_path(cr);
     cairo_clip(cr);
-    disc(cr, 242, 300, 46, Col::hex(0x0B4EA2));
-    disc(cr, 382, 300, 46, Col::hex(0x0B4EA2));
-    disc(cr, 312, 292, 56, Col::hex(0x0B4EA2));
+    disc(cr, 242, 302, 52, Col::hex(0x0B4EA2));
+    disc(cr, 382, 302, 52, Col::hex(0x0B4EA2));
+    disc(cr, 312, 292, 62, Col::hex(0x0B4EA2));
     cairo_restore(cr);
-    fillRect(cr, 302, 62, 20, 178, kWhite);
+    fillRect(cr, 302, 62, 20, 172, kWhite);
     fillRect(cr, 266, 100, 92, 18, kWhite);
     fillRect(cr, 250, 150, 124, 20, kWhite);
 }

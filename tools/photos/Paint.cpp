@@ -205,36 +205,33 @@ void sphere(cairo_t* cr, const View& v, const std::function<Col(double, double, 
     const int stride = cairo_image_surface_get_stride(target);
     const int w = cairo_image_surface_get_width(target);
     const int h = cairo_image_surface_get_height(target);
+    // The point of the sphere under a pixel is px * east + py * north + pz * centre, with the three unit
+    // vectors of the view's centre; its latitude and longitude follow from that point.
     const double sinLat0 = std::sin(v.lat0 * kDeg);
     const double cosLat0 = std::cos(v.lat0 * kDeg);
+    const double sinLon0 = std::sin(v.lon0 * kDeg);
+    const double cosLon0 = std::cos(v.lon0 * kDeg);
+    const double east[3] = {-sinLon0, cosLon0, 0};
+    const double north[3] = {-sinLat0 * cosLon0, -sinLat0 * sinLon0, cosLat0};
+    const double centre[3] = {cosLat0 * cosLon0, cosLat0 * sinLon0, sinLat0};
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+        const double py = (v.cy - y - 0.5) / v.radius;
         for (int x = 0; x < w; ++x) {
             const double px = (x + 0.5 - v.cx) / v.radius;
-            const double py = (v.cy - y - 0.5) / v.radius;
-            const double rho = std::hypot(px, py);
+            const double rho2 = px * px + py * py;
+            const double rho = std::sqrt(rho2);
             const double edge = (1.0 - rho) * v.radius + 0.5; // coverage of the pixel by the disc
             if (edge <= 0) {
                 continue;
             }
-            const double rc = std::min(rho, 1.0);
-            const double c = std::asin(rc);
-            const double sc = std::sin(c);
-            const double cc = std::cos(c);
-            double lat = 0;
-            double lon = v.lon0;
-            if (rho > 1e-12) {
-                lat = std::asin(std::clamp(cc * sinLat0 + py * sc * cosLat0 / rho, -1.0, 1.0)) / kDeg;
-                lon = v.lon0 + std::atan2(px * sc, rho * cc * cosLat0 - py * sc * sinLat0) / kDeg;
-            } else {
-                lat = v.lat0;
-            }
-            while (lon > 180) {
-                lon -= 360;
-            }
-            while (lon < -180) {
-                lon += 360;
-            }
+            const double pz = std::sqrt(std::max(0.0, 1.0 - rho2));
+            const double X = px * east[0] + py * north[0] + pz * centre[0];
+            const double Y = px * east[1] + py * north[1] + pz * centre[1];
+            const double Z = py * north[2] + pz * centre[2];
+            const double lat = std::asin(std::clamp(Z, -1.0, 1.0)) / kDeg;
+            const double lon = std::atan2(Y, X) / kDeg;
+            const double cc = pz;
             Col col = shade(lat, lon, cc);
             const double a = std::min(edge, 1.0);
             const std::uint32_t old = row[x];

@@ -193,7 +193,7 @@ const std::vector<Photo>& photoTable() {
         t.push_back(close("noc_japonsko.jpg", 137, 36, 20, Texture::Night));
         t.push_back(close("noc_india.jpg", 79, 21, 32, Texture::Night));
         t.push_back(close("noc_nil.jpg", 31, 27, 16, Texture::Night));
-        t.push_back(close("noc_korea.jpg", 127.5, 38.5, 12, Texture::Night));
+        t.push_back(close("noc_korea.jpg", 127, 38, 20, Texture::Night));
         t.push_back(close("noc_cina.jpg", 114, 32, 30, Texture::Night));
         t.push_back(close("noc_brazilia.jpg", -46, -20, 24, Texture::Night));
         t.push_back(close("noc_britania.jpg", -3, 54.5, 14, Texture::Night));
