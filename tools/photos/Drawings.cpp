@@ -850,7 +850,7 @@ void renewables(cairo_t* cr, bool renewable) {
     }
     if (renewable) {
         sun(cr, 112, 170, 42);
-        windTurbine(cr, 312, 265, 1.0, Col::hex(0x5A6A7A));
+        windTurbine(cr, 312, 275, 0.8, Col::hex(0x5A6A7A));
         cairo_save(cr);
         cairo_rectangle(cr, 425, 55, 175, 235);
         cairo_clip(cr);
