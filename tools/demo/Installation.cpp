@@ -275,7 +275,9 @@ bool generate(const Options& options) {
 
     // The photographs of the photo tasks: JPEG pictures made from their sources, in the photo folder.
     PhotoSurfaces photos;
-    if (!writePhotoFolder(outDir, options.galleryDir.empty() ? nullptr : &photos, error)) {
+    // The gallery needs the photos only for the previews of the photo tasks, which come from the content.
+    const bool previewPhotos = !options.galleryDir.empty() && !options.contentDir.empty();
+    if (!writePhotoFolder(outDir, previewPhotos ? &photos : nullptr, error)) {
         std::cerr << "kvorana-demo: " << error << "\n";
         return false;
     }
