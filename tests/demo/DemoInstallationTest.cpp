@@ -1,6 +1,7 @@
 // The generated installation holds every file the program reads, in the form and at the size its screens need,
 // the same bytes on every run, and never takes a pupil's results away.
 #include "DemoFiles.h"
+#include "Photos.h"
 
 #include "Installation.h"
 #include "core/ContentText.h"
@@ -149,9 +150,36 @@ TEST(DemoInstallation, WritesNoPictureBeyondTheExpectedOnes) {
         expected.insert(e.path);
     }
     for (const std::string& f : filesBelow(sharedInstallation() / "media")) {
-        if (f.rfind("BMP/", 0) == 0) {
+        if (f.rfind("BMP/", 0) == 0 && f.rfind("BMP/foto/", 0) != 0) {
             EXPECT_TRUE(expected.count(f)) << f << " is not a picture the program reads";
         }
+    }
+}
+
+TEST(DemoInstallation, ThePhotoFolderHoldsEveryPhotoAsAJpegOfThePictureArea) {
+    // The photo task shows its photo in an area of 625x345; the photos are made at that size. Which of them the
+    // content names is checked against the content (kvorana-content check --media, the photo game tests).
+    std::set<std::string> expected;
+    for (const kvo::photos::Photo& p : kvo::photos::photoTable()) {
+        EXPECT_TRUE(expected.insert("BMP/foto/" + p.name).second) << p.name << " is in the table twice";
+    }
+    std::set<std::string> written;
+    for (const std::string& f : filesBelow(sharedInstallation() / "media")) {
+        if (f.rfind("BMP/foto/", 0) == 0) {
+            written.insert(f);
+        }
+    }
+    EXPECT_EQ(written, expected);
+    for (const std::string& f : written) {
+        std::string error;
+        cairo_surface_t* photo = kvo::photos::decodeJpegFile((sharedInstallation() / "media" / f).string(), error);
+        if (!photo) {
+            ADD_FAILURE() << f << ": " << error;
+            continue;
+        }
+        EXPECT_EQ(cairo_image_surface_get_width(photo), kvo::photos::kWidth) << f;
+        EXPECT_EQ(cairo_image_surface_get_height(photo), kvo::photos::kHeight) << f;
+        cairo_surface_destroy(photo);
     }
 }
 

@@ -269,7 +269,9 @@ TEST_F(Setup, ChoosingATopicAgainClearsEverything) {
 }
 
 TEST_F(Setup, AGameWhoseContentIsMissingSaysSoAndTheSetupStays) {
-    // The demo installation has no picture tasks yet: its map files and photo sections are empty.
+    // Topic 3-4 without picture tasks: no photo section in obr.dat (and, in the demo, no maps yet).
+    install.writeData("obr.dat", "", true);
+    install.writeData("10.dat", "", true);
     chooseCount(5);
     chooseKind(4);
     type("Eva");

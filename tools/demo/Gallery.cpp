@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "games/matching/USpojLayout.h"
+#include "games/pictures/UFotoLayout.h"
 #include "games/test/UTestLayout.h"
 #include "games/test/UTestSumLayout.h"
 #include "games/truefalse/USpravneLayout.h"
@@ -9,8 +10,11 @@
 
 #include "Theme.h"
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace kvo::demo {
 
@@ -94,6 +98,20 @@ public:
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_rectangle(cr, 0, 0, pic.width(), pic.height());
         cairo_fill(cr);
+        cairo_restore(cr);
+    }
+
+    // A photo in an area: centred, cut at the area's edges when it is larger.
+    void putPhoto(cairo_surface_t* photo, Rect area) {
+        cairo_t* cr = canvas_.cr();
+        cairo_save(cr);
+        cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+        cairo_clip(cr);
+        const double w = cairo_image_surface_get_width(photo);
+        const double h = cairo_image_surface_get_height(photo);
+        cairo_set_source_surface(cr, photo, std::floor(area.x + (area.w - w) / 2),
+                                 std::floor(area.y + (area.h - h) / 2));
+        cairo_paint(cr);
         cairo_restore(cr);
     }
 
@@ -478,6 +496,78 @@ std::vector<std::pair<std::string, std::string>> writeScreenPreviews(const Rende
         }
     });
     emit("help_title", "Úvodná stránka", [](Preview& p) { p.put("BMP/title.bmp", 0, 0); });
+    return written;
+}
+
+std::vector<std::pair<std::string, std::string>> writePhotoTaskPreviews(const RenderedPictures& pictures,
+                                                                        const PhotoSurfaces& photos,
+                                                                        const std::string& contentDir,
+                                                                        const std::string& dir) {
+    namespace O = ::kvo::layout::foto;
+    std::vector<std::pair<std::string, std::string>> written;
+    if (contentDir.empty()) {
+        return written;
+    }
+    std::ifstream in(std::filesystem::path(contentDir) / "obr.txt", std::ios::binary);
+    if (!in) {
+        return written;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    std::filesystem::create_directories(std::filesystem::path(dir) / "foto-tasks");
+    auto trim = [](std::string t) {
+        const auto b = t.find_first_not_of(" \t");
+        const auto e = t.find_last_not_of(" \t");
+        return b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
+    };
+    // Sections "[g-t]": a kind line, then blocks of five lines.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '[') {
+            continue;
+        }
+        const std::string section = trim(lines[i]);
+        std::size_t end = i + 1;
+        while (end < lines.size() && (lines[end].empty() || lines[end][0] != '[')) {
+            ++end;
+        }
+        int block = 0;
+        for (std::size_t b = i + 2; b + 4 < end + 0 && b + 4 < lines.size(); b += 5, ++block) {
+            const std::string question = trim(lines[b]);
+            const std::array<std::string, 3> captions{trim(lines[b + 1]), trim(lines[b + 2]), trim(lines[b + 3])};
+            const std::string photo = lines[b + 4];
+            // The right caption's place changes from block to block, as the game's draw puts it anywhere.
+            const int right = block % 3;
+            std::array<std::string, 3> shown;
+            shown[std::size_t(right)] = captions[0];
+            shown[std::size_t((right + 1) % 3)] = captions[1];
+            shown[std::size_t((right + 2) % 3)] = captions[2];
+            Preview p(pictures);
+            p.put("BMP/foto.bmp", 0, 0);
+            p.label(rectOf(O::Otazka), question, HAlign::Center, {0, 0, 0}, true);
+            const auto found = photos.find(photo);
+            if (found != photos.end()) {
+                p.putPhoto(found->second.get(), rectOf(O::Foto));
+            }
+            for (std::size_t k = 0; k < 3; ++k) {
+                p.label(rectOf(O::Moznost[k]), shown[k], HAlign::Center);
+            }
+            p.put("BMP/q_ok.bmp", O::Flag[std::size_t(right)].left, O::Flag[std::size_t(right)].top);
+            p.putFrame("BMP/setup/pokracuj.bmp", 22, O::Pokr.width, O::Pokr.left, O::Pokr.top);
+            std::string id =
+                section.substr(1, section.size() - 2) + "-" + (block < 9 ? "0" : "") + std::to_string(block + 1);
+            const std::string rel = "foto-tasks/" + id + ".png";
+            if (p.write((std::filesystem::path(dir) / rel).string())) {
+                written.emplace_back(rel, section + " " + std::to_string(block + 1) + ": " + photo +
+                                              (found == photos.end() ? " (obrázok chýba)" : ""));
+            }
+        }
+        i = end - 1;
+    }
     return written;
 }
 

@@ -246,7 +246,7 @@ void drawAuthorsPage(Canvas& c) {
              "Zemepisné hry pre žiakov od 10 do 15 rokov: test, spájačky, správnosť a obrázkové úlohy "
              "z 18 tém v piatich skupinách, s tabuľkou najlepších výsledkov pre každú tému.",
              "Táto ukážková inštalácia je dielom projektu Kvorana Orbenik: všetky obrázky, kurzory a zvuky "
-             "nakreslil a zložil program <b>kvorana-demo</b> priamo z kódu projektu.",
+             "vytvoril program <b>kvorana-demo</b> z kódu projektu a z voľných zdrojov uvedených nižšie.",
          }) {
         const double h = c.measure(para, s, 560).second;
         c.text({40, y, 560, h}, para, s);
@@ -258,29 +258,37 @@ void drawAuthorsPage(Canvas& c) {
     head.color = kInk;
     head.h = HAlign::Left;
     head.wrap = false;
-    c.text({40, y + 3, 560, 22}, "Použité knižnice a písmo s ich licenciami", head);
+    c.text({40, y + 3, 560, 22}, "Použité knižnice, písmo a zdroje s ich licenciami", head);
     y += 28;
     const char* lines[][2] = {
-        {"SDL2, SDL2_image, SDL2_ttf, SDL2_mixer", "licencia zlib"},
+        {"SDL2, SDL2_image, SDL2_ttf, SDL2_mixer", "zlib"},
         {"cairo", "GNU LGPL 2.1 alebo MPL 1.1"},
-        {"Pango, GLib", "GNU LGPL 2.1 alebo novšia"},
-        {"FreeType", "licencia FreeType (FTL)"},
-        {"libjpeg-turbo", "licencie IJG a BSD"},
-        {"inih", "licencia BSD"},
-        {"písmo Noto Sans", "SIL Open Font License 1.1"},
+        {"Pango, GLib", "GNU LGPL 2.1+"},
+        {"FreeType", "FreeType (FTL)"},
+        {"libjpeg-turbo", "IJG a BSD"},
+        {"inih", "BSD"},
+        {"písmo Noto Sans", "SIL OFL 1.1"},
+        {"librsvg", "GNU LGPL 2.1+"},
+        {"snímky Zeme od NASA", "voľné dielo"},
+        {"vlajky: svg-country-flags", "voľné dielo"},
     };
     TextStyle left;
-    left.px = 13.5;
+    left.px = 12.5;
     left.color = kInk;
     left.h = HAlign::Left;
     left.wrap = false;
     TextStyle right = left;
     right.color = kInk.lighter(0.25);
-    for (const auto& l : lines) {
-        c.disc(46, y + 9, 3, kPanel);
-        c.text({56, y, 300, 19}, l[0], left);
-        c.text({340, y, 270, 19}, l[1], right);
-        y += 19.5;
+    // Two columns, each entry on one line: the name, then its licence in a lighter ink.
+    const std::size_t count = std::size(lines);
+    const std::size_t rows = (count + 1) / 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = i < rows ? 46 : 334;
+        const double ly = y + double(i % rows) * 18;
+        c.disc(x, ly + 9, 3, kPanel);
+        const double w = c.measure(lines[i][0], left).first;
+        c.text({x + 9, ly, 280, 18}, lines[i][0], left);
+        c.text({x + 9 + w + 6, ly, 280 - w - 6, 18}, lines[i][1], right);
     }
     pageFooter(c);
 }

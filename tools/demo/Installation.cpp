@@ -4,6 +4,7 @@
 
 #include "Assets.h"
 #include "Gallery.h"
+#include "Photos.h"
 #include "Theme.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ std::string htmlEscape(const std::string& s) {
 
 bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vector<Pointer>& ptrs,
                        const std::vector<std::pair<std::string, std::string>>& previews, const std::string& galleryDir,
-                       std::string& error) {
+                       const std::vector<std::pair<std::string, std::string>>& photoTasks, std::string& error) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"sk\"><head><meta charset=\"utf-8\">"
                        "<title>Kvorana Orbenik: ukážková inštalácia</title>\n<style>"
                        "body{font-family:'Noto Sans',sans-serif;background:#e9eef3;margin:16px}"
@@ -164,6 +165,15 @@ bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vec
     for (const auto& [src, captionText] : previews) {
         html += "<figure><img src=\"" + htmlEscape(src) + "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>" +
                 htmlEscape(captionText) + "</figcaption></figure>\n";
+    }
+    if (!photoTasks.empty()) {
+        html +=
+            "<h2>Fotografické úlohy</h2>\n<p>Každá úloha z obr.txt tak, ako ju žiak uvidí: otázka, fotografia a tri "
+            "popisy; značka je pri správnom popise ako v zobrazení riešenia.</p>\n";
+        for (const auto& [src, captionText] : photoTasks) {
+            html += "<figure><img src=\"" + htmlEscape(src) + "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>" +
+                    htmlEscape(captionText) + "</figcaption></figure>\n";
+        }
     }
     std::size_t count = 0;
     for (const PictureFolder& f : folders) {
@@ -188,6 +198,23 @@ bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vec
     }
     html += "<p>" + std::to_string(count) + " obrázkov.</p>\n</body></html>\n";
     return writeFile(fs::path(galleryDir) / "index.html", html, error);
+}
+
+bool writePhotoFolder(const fs::path& outDir, PhotoSurfaces* keep, std::string& error) {
+    if (outDir.empty() && !keep) {
+        return true;
+    }
+    const std::string dir = outDir.empty() ? std::string() : (outDir / "media" / "BMP" / "foto").string();
+    std::mutex lock;
+    return photos::writeAll(dir, photos::defaultSources(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u),
+                            error, [&](const std::string& name, cairo_surface_t* surface) {
+                                std::lock_guard<std::mutex> guard(lock);
+                                if (keep) {
+                                    (*keep)[name] = PhotoSurface(surface);
+                                } else {
+                                    cairo_surface_destroy(surface);
+                                }
+                            });
 }
 
 std::string settingsFile(const fs::path& outDir) {
@@ -246,6 +273,15 @@ bool generate(const Options& options) {
         return false;
     }
 
+    // The photographs of the photo tasks: JPEG pictures made from their sources, in the photo folder.
+    PhotoSurfaces photos;
+    // The gallery needs the photos only for the previews of the photo tasks, which come from the content.
+    const bool previewPhotos = !options.galleryDir.empty() && !options.contentDir.empty();
+    if (!writePhotoFolder(outDir, previewPhotos ? &photos : nullptr, error)) {
+        std::cerr << "kvorana-demo: " << error << "\n";
+        return false;
+    }
+
     const std::vector<Pointer> ptrs = pointers();
     for (const Pointer& p : ptrs) {
         Canvas canvas(kPointerSize, kPointerSize);
@@ -280,7 +316,7 @@ bool generate(const Options& options) {
     }
     if (!options.galleryDir.empty() &&
         !writeGalleryIndex(folders, ptrs, writeScreenPreviews(rendered, options.galleryDir), options.galleryDir,
-                           error)) {
+                           writePhotoTaskPreviews(rendered, photos, options.contentDir, options.galleryDir), error)) {
         std::cerr << "kvorana-demo: " << error << "\n";
         return false;
     }
