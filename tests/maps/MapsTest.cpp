@@ -465,7 +465,7 @@ TEST(SectionLines, TheGameReadsBackWhatWasWritten) {
             EXPECT_EQ(m.entries[1].reveal.width, 40);
         }
         if (kind == 'P') {
-            EXPECT_EQ(m.entries[1].outline.size(), 3u);
+            EXPECT_EQ(m.entries[1].outline.size(), 4u);
             EXPECT_EQ(m.entries[1].outline[1].x, 639);
         }
     }
