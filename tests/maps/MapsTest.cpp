@@ -13,12 +13,12 @@
 
 #include <cairo.h>
 #include <cmath>
-#include <functional>
-#include <numbers>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace kvo::maps;
@@ -54,7 +54,8 @@ TopicSource parse(const std::string& text, std::vector<ContentError>& errors) {
 class TempDir {
 public:
     TempDir() {
-        path_ = fs::temp_directory_path() / ("kvo-maps-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        path_ =
+            fs::temp_directory_path() / ("kvo-maps-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -157,9 +158,9 @@ TEST(MapFrames, KnownCapitalsLandOnTheirPixels) {
         LonLat at;
         double x, y;
     } cases[] = {
-        {"slovensko", {17.1067, 48.1482}, 46.52, 350.83}, // Bratislava
+        {"slovensko", {17.1067, 48.1482}, 46.52, 350.83},  // Bratislava
         {"slovensko", {21.2581, 48.7139}, 482.23, 264.12}, // Košice
-        {"europa", {16.3721, 48.2085}, 354.22, 332.12},   // Viedeň
+        {"europa", {16.3721, 48.2085}, 354.22, 332.12},    // Viedeň
     };
     for (const auto& c : cases) {
         const Projector p(*FindFrame(c.frame));
@@ -175,7 +176,8 @@ TEST(MapFrames, EveryFrameShowsItsAreaBelowTheBand) {
         const Projector p(f);
         const double lat = (f.latMin + f.latMax) / 2;
         const double lon = f.allLongitudes ? f.lon0 : (f.lonMin + f.lonMax) / 2;
-        const auto centre = p.toPixel({lon, f.allLongitudes && f.latMax >= 89 ? 89.9 : (f.latMin <= -89 ? -89.9 : lat)});
+        const auto centre =
+            p.toPixel({lon, f.allLongitudes && f.latMax >= 89 ? 89.9 : (f.latMin <= -89 ? -89.9 : lat)});
         ASSERT_TRUE(centre) << f.name;
         EXPECT_GT(centre->x, 0) << f.name;
         EXPECT_LT(centre->x, kPictureWidth) << f.name;
@@ -219,7 +221,8 @@ struct RegionFixture {
 
 TEST(RegionMapCheck, ARightMapPasses) {
     RegionFixture f;
-    EXPECT_TRUE(CheckRegionMap(f.map, f.palette, f.places).empty()) << joined(CheckRegionMap(f.map, f.palette, f.places));
+    EXPECT_TRUE(CheckRegionMap(f.map, f.palette, f.places).empty())
+        << joined(CheckRegionMap(f.map, f.palette, f.places));
 }
 
 TEST(RegionMapCheck, FindsEveryDeliberateFault) {
@@ -243,7 +246,8 @@ TEST(RegionMapCheck, FindsEveryDeliberateFault) {
              f.places[1].colour = kA;
          },
          "one connected area"},
-        {"a point under the question band", [](RegionFixture& f) {
+        {"a point under the question band",
+         [](RegionFixture& f) {
              fillRect(f.map, 100, 20, 100, 80, kA);
              f.places[0].y = 30;
          },
@@ -271,8 +275,8 @@ TEST(RegionMapCheck, ARegionFilledWithAntiAliasingIsRefused) {
     const unsigned char* data = cairo_image_surface_get_data(s);
     for (int y = 0; y < kPictureHeight; ++y) {
         for (int x = 0; x < kPictureWidth; ++x) {
-            map.at(x, y) = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] &
-                           0xFFFFFF;
+            map.at(x, y) =
+                reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
         }
     }
     cairo_destroy(cr);
@@ -355,12 +359,15 @@ TEST(PointMapCheck, FindsEveryDeliberateFault) {
         {"a point under the band", 'W', 0, {at(300, 40)}, "question band"},
         {"a point under the continue button", 'W', 0, {at(560, 465)}, "continue button"},
         {"two points on one spot", 'W', 0, {at(300, 300), at(305, 303)}, "click areas overlap"},
-        {"a reveal rectangle off the picture", 'V', 2, {[] {
-                                                             MapPlace p = at(620, 300);
-                                                             p.reveal = {600, 280, 60, 40};
-                                                             return p;
-                                                         }(),
-                                                         at(100, 100)},
+        {"a reveal rectangle off the picture",
+         'V',
+         2,
+         {[] {
+              MapPlace p = at(620, 300);
+              p.reveal = {600, 280, 60, 40};
+              return p;
+          }(),
+          at(100, 100)},
          "revealed rectangle is not on the picture"},
     };
     for (const auto& c : cases) {
@@ -538,8 +545,7 @@ TEST(Generator, RefusesContentThatTheGameCannotUse) {
          "[sekcia]\ndruh = B\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Taliansko | IT | 48.85 2.35\n",
          "outside its region"},
         {"a topic without maps", "14.txt",
-         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n",
-         "has no maps"},
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n", "has no maps"},
         {"a character Windows-1250 lacks", "07.txt",
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Reykjavík ø | 64.14 -21.9\n",
          "Windows-1250 lacks"},

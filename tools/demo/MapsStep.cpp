@@ -28,9 +28,8 @@ bool writeMapsStep(const Options& options, std::string& galleryHtml, std::string
         error = "the maps were not made (" + std::to_string(problems.size()) + " problems)";
         return false;
     }
-    if (!options.outDir.empty() &&
-        !maps::WriteMaps(generated, (fs::path(options.outDir) / "media").string(),
-                         (fs::path(options.outDir) / "data").string(), error)) {
+    if (!options.outDir.empty() && !maps::WriteMaps(generated, (fs::path(options.outDir) / "media").string(),
+                                                    (fs::path(options.outDir) / "data").string(), error)) {
         return false;
     }
     if (!options.galleryDir.empty()) {
@@ -49,8 +48,8 @@ bool writeMapsStep(const Options& options, std::string& galleryHtml, std::string
         for (const std::string& line : generated.summary()) {
             std::cout << "kvorana-demo: maps: " << line << "\n";
         }
-        std::cout << "kvorana-demo: maps: " << generated.sections.size() << " sections, "
-                  << generated.mediaFiles.size() << " pictures (" << bytes / 1024 << " KiB) in " << seconds << " s\n";
+        std::cout << "kvorana-demo: maps: " << generated.sections.size() << " sections, " << generated.mediaFiles.size()
+                  << " pictures (" << bytes / 1024 << " KiB) in " << seconds << " s\n";
     }
     return true;
 }

@@ -108,8 +108,8 @@ std::vector<std::string> CheckRegionMap(const Image& map, const std::vector<std:
         areas[i] = reach(map, p.x, p.y);
         const auto size = std::count(areas[i].begin(), areas[i].end(), true);
         if (size < kMinClickablePixels) {
-            problems.push_back(nameOf(p) + ": its region around " + at(p.x, p.y) + " has only " +
-                               std::to_string(size) + " pixels, too small to click; it needs a disc");
+            problems.push_back(nameOf(p) + ": its region around " + at(p.x, p.y) + " has only " + std::to_string(size) +
+                               " pixels, too small to click; it needs a disc");
         }
     }
     for (std::size_t i = 0; i < places.size(); ++i) {

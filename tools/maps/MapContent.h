@@ -13,11 +13,11 @@ namespace kvo::maps {
 
 /// A place of a map section as the teacher wrote it.
 struct PlaceSource {
-    int line = 0;                 ///< its line in the file (1-based)
-    std::string name;             ///< UTF-8
-    std::string code;             ///< B: the region's code
-    std::optional<LonLat> point;  ///< W, V, P: the place; B: an optional point inside the region
-    std::vector<LonLat> outline;  ///< P: the outline
+    int line = 0;                ///< its line in the file (1-based)
+    std::string name;            ///< UTF-8
+    std::string code;            ///< B: the region's code
+    std::optional<LonLat> point; ///< W, V, P: the place; B: an optional point inside the region
+    std::vector<LonLat> outline; ///< P: the outline
 };
 
 struct SectionSource {

@@ -119,7 +119,8 @@ std::vector<std::string> SectionLines(char kind, int shown, const std::string& m
             std::string text = outlineText(outline);
             text.pop_back(); // the last point's separator may be missing: the line ends with its number
             if (head.size() + text.size() > 255) {
-                problems.push_back("the outline of '" + p.source->name + "' does not fit into a line of 255 characters");
+                problems.push_back("the outline of '" + p.source->name +
+                                   "' does not fit into a line of 255 characters");
             }
             lines.push_back(head + text);
             break;

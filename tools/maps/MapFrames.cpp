@@ -17,20 +17,17 @@ const std::vector<Frame>& Frames() {
         {"stredna_europa", "+proj=laea +lat_0=49 +lon_0=16 +ellps=WGS84", 16, 6, 26, 43.2, 54.8, false, false, ""},
         {"azia", "+proj=laea +lat_0=38 +lon_0=90 +ellps=WGS84", 90, 28, 150, -9, 77, false, false, ""},
         {"afrika", "+proj=laea +lat_0=2 +lon_0=17 +ellps=WGS84", 17, -18, 52, -35, 37.5, false, false, ""},
-        {"severna_amerika", "+proj=laea +lat_0=45 +lon_0=-100 +ellps=WGS84", -100, -165, -55, 8, 80, false, false,
-         ""},
-        {"juzna_amerika", "+proj=laea +lat_0=-18 +lon_0=-60 +ellps=WGS84", -60, -81, -35, -55, 12.5, false, false,
-         ""},
+        {"severna_amerika", "+proj=laea +lat_0=45 +lon_0=-100 +ellps=WGS84", -100, -165, -55, 8, 80, false, false, ""},
+        {"juzna_amerika", "+proj=laea +lat_0=-18 +lon_0=-60 +ellps=WGS84", -60, -81, -35, -55, 12.5, false, false, ""},
         {"amerika", "+proj=laea +lat_0=12 +lon_0=-85 +ellps=WGS84", -85, -150, -35, -55, 72, false, false, ""},
-        {"australia_oceania", "+proj=laea +lat_0=-18 +lon_0=155 +ellps=WGS84", 155, 112, 195, -47, 8, false, false,
-         ""},
+        {"australia_oceania", "+proj=laea +lat_0=-18 +lon_0=155 +ellps=WGS84", 155, 112, 195, -47, 8, false, false, ""},
         {"antarktida", "+proj=laea +lat_0=-90 +lon_0=0 +ellps=WGS84", 0, -180, 180, -90, -56, true, false, ""},
         {"arktida", "+proj=laea +lat_0=90 +lon_0=0 +ellps=WGS84", 0, -180, 180, 60, 90, true, false, ""},
         {"tichy_ocean", "+proj=robin +lon_0=-155 +ellps=WGS84", -155, 100, 290, -62, 64, false, false, ""},
         {"indicky_ocean", "+proj=robin +lon_0=75 +ellps=WGS84", 75, 18, 130, -62, 30, false, false, ""},
         {"atlanticky_ocean", "+proj=robin +lon_0=-30 +ellps=WGS84", -30, -100, 30, -62, 72, false, false, ""},
-        {"slovensko", "+proj=lcc +lat_1=48 +lat_2=49.5 +lat_0=48.7 +lon_0=19.6 +ellps=WGS84", 19.6, 16.75, 22.65,
-         47.65, 49.7, false, true, "SK"},
+        {"slovensko", "+proj=lcc +lat_1=48 +lat_2=49.5 +lat_0=48.7 +lon_0=19.6 +ellps=WGS84", 19.6, 16.75, 22.65, 47.65,
+         49.7, false, true, "SK"},
     };
     return frames;
 }
@@ -213,8 +210,7 @@ Ring unwrapRing(const Ring& ring, double lon0, bool closed) {
 }
 
 // Sutherland-Hodgman against one axis-parallel edge.
-template <typename Inside, typename Cross>
-Ring clipEdge(const Ring& in, Inside inside, Cross cross) {
+template <typename Inside, typename Cross> Ring clipEdge(const Ring& in, Inside inside, Cross cross) {
     Ring out;
     for (std::size_t i = 0; i < in.size(); ++i) {
         const LonLat& a = in[(i + in.size() - 1) % in.size()];
@@ -237,8 +233,10 @@ Ring clipLat(Ring r, double lo, double hi) {
             return LonLat{a.lon + (b.lon - a.lon) * (lat - a.lat) / (b.lat - a.lat), lat};
         };
     };
-    r = clipEdge(r, [lo](const LonLat& p) { return p.lat >= lo; }, atLat(lo));
-    return clipEdge(r, [hi](const LonLat& p) { return p.lat <= hi; }, atLat(hi));
+    r = clipEdge(
+        r, [lo](const LonLat& p) { return p.lat >= lo; }, atLat(lo));
+    return clipEdge(
+        r, [hi](const LonLat& p) { return p.lat <= hi; }, atLat(hi));
 }
 
 Ring clipLon(Ring r, double lo, double hi) {
@@ -247,8 +245,10 @@ Ring clipLon(Ring r, double lo, double hi) {
             return LonLat{lon, a.lat + (b.lat - a.lat) * (lon - a.lon) / (b.lon - a.lon)};
         };
     };
-    r = clipEdge(r, [lo](const LonLat& p) { return p.lon >= lo; }, atLon(lo));
-    return clipEdge(r, [hi](const LonLat& p) { return p.lon <= hi; }, atLon(hi));
+    r = clipEdge(
+        r, [lo](const LonLat& p) { return p.lon >= lo; }, atLon(lo));
+    return clipEdge(
+        r, [hi](const LonLat& p) { return p.lon <= hi; }, atLon(hi));
 }
 
 // A ring cut to the frame; `shift` (a multiple of 360) moves it round the globe first, for the part of a ring that
@@ -259,8 +259,8 @@ Ring cutRing(const Ring& ring, const Cut& c, double shift, bool* crossesSeam = n
     }
     Ring r = unwrapRing(ring, c.lon0, true);
     if (crossesSeam) {
-        *crossesSeam = std::any_of(r.begin(), r.end(),
-                                   [&c](const LonLat& p) { return std::abs(p.lon - c.lon0) > 180.0 + 1e-9; });
+        *crossesSeam =
+            std::any_of(r.begin(), r.end(), [&c](const LonLat& p) { return std::abs(p.lon - c.lon0) > 180.0 + 1e-9; });
     }
     for (LonLat& p : r) {
         p.lon += shift;
@@ -315,10 +315,10 @@ Cut cutOf(const Frame& f) {
     const double lonMin = f.lon0 + fromCentre - 360.0 * std::floor((fromCentre + 180.0) / 360.0);
     const double lonMax = lonMin + (f.lonMax - f.lonMin);
     Cut cut{f.lon0,
-            f.allLongitudes ? -180.0 : std::max(f.lon0 - 180, lonMin - 30),
-            f.allLongitudes ? 180.0 : std::min(f.lon0 + 180, lonMax + 30),
-            std::max(-90.0, f.latMin - (f.allLongitudes ? 25 : 20)),
-            std::min(90.0, f.latMax + (f.allLongitudes ? 25 : 20)),
+            f.allLongitudes ? -180.0 : std::max(f.lon0 - 180, lonMin - 50),
+            f.allLongitudes ? 180.0 : std::min(f.lon0 + 180, lonMax + 50),
+            std::max(-90.0, f.latMin - 25),
+            std::min(90.0, f.latMax + 25),
             f.allLongitudes};
     if (!f.allLongitudes && f.lonMax - f.lonMin >= 360) {
         cut.latMin = -90; // the world: everything

@@ -96,8 +96,8 @@ bool GenerateMaps(const std::string& mapsDir, const std::string& geoDir, Generat
             errors.push_back(f.string() + ": topic " + std::to_string(topic) + " has no maps in the game");
             continue;
         }
-        out.topics.push_back(std::make_unique<TopicSource>(ParseTopicSource(text.str(), topic, f.string(),
-                                                                            contentErrors)));
+        out.topics.push_back(
+            std::make_unique<TopicSource>(ParseTopicSource(text.str(), topic, f.string(), contentErrors)));
     }
     // Picture names are unique across all topics; the patched sections are left to the maps made for them.
     std::map<std::string, std::string> mapNames;
@@ -111,8 +111,8 @@ bool GenerateMaps(const std::string& mapsDir, const std::string& geoDir, Generat
             }
             if ((s.kind == 'B' || s.kind == 'P') && GamePatchesSection(t->topic, int(i) + 1)) {
                 contentErrors.push_back({t->file, s.line,
-                                         "the game patches the map of section " + std::to_string(i + 1) +
-                                             " of topic " + std::to_string(t->topic) +
+                                         "the game patches the map of section " + std::to_string(i + 1) + " of topic " +
+                                             std::to_string(t->topic) +
                                              ": a B or P section must not have this number (put another kind first)"});
             }
         }

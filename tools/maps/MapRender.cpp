@@ -370,8 +370,8 @@ void drawRegions(const SectionSource& s, const Projector& projector, const Frame
             if (pa >= 0) {
                 ++area[std::size_t(pa)];
             }
-            for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}, std::pair{x + 2, y},
-                                        std::pair{x, y + 2}}) {
+            for (const auto& [nx, ny] :
+                 {std::pair{x + 1, y}, std::pair{x, y + 1}, std::pair{x + 2, y}, std::pair{x, y + 2}}) {
                 if (!idImage.contains(nx, ny)) {
                     continue;
                 }
@@ -461,7 +461,7 @@ void drawRegions(const SectionSource& s, const Projector& projector, const Frame
         if (src.point) {
             at = projector.toPixel(*src.point);
         } else {
-            for (const PixelRegion& r : wantKraje && src.code.rfind("SK-", 0) == 0 ? g.kraje : g.states) {
+            for (const PixelRegion& r : wantKraje&& src.code.rfind("SK-", 0) == 0 ? g.kraje : g.states) {
                 if (r.code == src.code) {
                     at = centreOf(r);
                 }
@@ -599,8 +599,9 @@ void drawOverlays(cairo_t* cr, const SectionSource& s, const Projector& projecto
         const int threshold = cityThreshold(frame);
         for (const City& c : data.cities) {
             const bool inFrame = frame.detailed ? c.country == "SK" : true;
-            if (!inFrame || !projector.withinCut(c.at) || (c.population < threshold && !(c.feature == "PPLC" && !frame.detailed &&
-                                                            frame.name != "svet" && frame.name != "tichy_ocean"))) {
+            if (!inFrame || !projector.withinCut(c.at) ||
+                (c.population < threshold &&
+                 !(c.feature == "PPLC" && !frame.detailed && frame.name != "svet" && frame.name != "tichy_ocean"))) {
                 continue;
             }
             const auto at = projector.toPixel(c.at);

@@ -40,18 +40,18 @@ struct MapPlace {
     const PlaceSource* source = nullptr;
     int x = 0;
     int y = 0;
-    std::uint32_t colour = 0;     ///< B: the exact colour of its region
-    bool disc = false;            ///< B: too small to click, drawn as a disc
-    PixelRect reveal;             ///< V: the part of the filled map shown around it
+    std::uint32_t colour = 0;      ///< B: the exact colour of its region
+    bool disc = false;             ///< B: too small to click, drawn as a disc
+    PixelRect reveal;              ///< V: the part of the filled map shown around it
     std::vector<IntPoint> outline; ///< P: the outline in pixels
 };
 
 /// The pictures of a section and its places.
 struct MapDrawing {
-    Image picture;                       ///< B, P, W: the map; V: the filled map ("_f")
-    Image empty;                         ///< V: the empty map ("_e")
-    std::vector<bool> overlay;           ///< V: the pixels that the filled map draws over the empty one
-    std::vector<std::uint32_t> palette;  ///< B: every colour the map may use
+    Image picture;                      ///< B, P, W: the map; V: the filled map ("_f")
+    Image empty;                        ///< V: the empty map ("_e")
+    std::vector<bool> overlay;          ///< V: the pixels that the filled map draws over the empty one
+    std::vector<std::uint32_t> palette; ///< B: every colour the map may use
     std::vector<MapPlace> places;
 };
 

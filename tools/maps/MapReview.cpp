@@ -40,7 +40,7 @@ void label(cairo_t* cr, PangoLayout* layout, double x, double y, const std::stri
     pango_cairo_show_layout(cr, layout);
 }
 
-bool writeReview(const GeneratedSection& g, const std::string& path) {
+cairo_surface_t* surfaceOf(const Image& image) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -48,10 +48,22 @@ bool writeReview(const GeneratedSection& g, const std::string& path) {
     for (int y = 0; y < kPictureHeight; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (int x = 0; x < kPictureWidth; ++x) {
-            row[x] = g.drawing.picture.at(x, y);
+            row[x] = image.at(x, y);
         }
     }
     cairo_surface_mark_dirty(s);
+    return s;
+}
+
+bool writePlain(const Image& image, const std::string& path) {
+    cairo_surface_t* s = surfaceOf(image);
+    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool writeReview(const GeneratedSection& g, const std::string& path) {
+    cairo_surface_t* s = surfaceOf(g.drawing.picture);
     cairo_t* cr = cairo_create(s);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Noto Sans 7.5");
@@ -108,10 +120,20 @@ std::string WriteReviewGallery(const GeneratedMaps& maps, const std::string& dir
             error = "cannot write " + (fs::path(dir) / png).string();
             return {};
         }
-        out += "<figure><img src=\"" + dirName + "/" + png +
-               "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>[" + std::to_string(g.number) + "] " +
-               std::string(1, g.source->kind) + " &middot; " + html(g.source->map) + " &middot; " +
-               html(g.source->frame) + " &middot; " + html(g.source->question) + " &middot; " +
+        if (g.source->kind == 'V') {
+            // The empty map as the pupil first sees it.
+            const std::string empty = g.source->map + "_e.png";
+            if (!writePlain(g.drawing.empty, (fs::path(dir) / empty).string())) {
+                error = "cannot write " + (fs::path(dir) / empty).string();
+                return {};
+            }
+            out += "<figure><img src=\"" + dirName + "/" + empty +
+                   "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>[" + std::to_string(g.number) +
+                   "] V &middot; " + html(g.source->map) + "_e (prázdna mapa)</figcaption></figure>\n";
+        }
+        out += "<figure><img src=\"" + dirName + "/" + png + "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>[" +
+               std::to_string(g.number) + "] " + std::string(1, g.source->kind) + " &middot; " + html(g.source->map) +
+               " &middot; " + html(g.source->frame) + " &middot; " + html(g.source->question) + " &middot; " +
                std::to_string(g.drawing.places.size()) + " miest</figcaption></figure>\n";
     }
     return out;
