@@ -260,36 +260,42 @@ void drawAuthorsPage(Canvas& c) {
     head.wrap = false;
     c.text({40, y + 3, 560, 22}, "Použité knižnice, písmo a zdroje s ich licenciami", head);
     y += 28;
-    const char* lines[][2] = {
+    // Two columns: the program's libraries and font on the left, the sources of the pictures and maps on the right.
+    const char* libraries[][2] = {
         {"SDL2, SDL2_image, SDL2_ttf, SDL2_mixer", "zlib"},
-        {"cairo", "GNU LGPL 2.1 alebo MPL 1.1"},
-        {"Pango, GLib", "GNU LGPL 2.1+"},
+        {"cairo", "LGPL 2.1 alebo MPL 1.1"},
+        {"Pango, GLib", "LGPL 2.1+"},
         {"FreeType", "FreeType (FTL)"},
         {"libjpeg-turbo", "IJG a BSD"},
         {"inih", "BSD"},
         {"písmo Noto Sans", "SIL OFL 1.1"},
-        {"librsvg", "GNU LGPL 2.1+"},
+        {"librsvg", "LGPL 2.1+"},
+    };
+    const char* mapSources[][2] = {
         {"snímky Zeme od NASA", "voľné dielo"},
         {"vlajky: svg-country-flags", "voľné dielo"},
+        {"mapy: Natural Earth", "voľné dielo"},
+        {"mestá: GeoNames (geonames.org)", "CC BY 4.0"},
+        {"rieky Slovenska: GSHHG", "LGPL 3+"},
+        {"zobrazenia máp: PROJ", "MIT"},
     };
-    TextStyle left;
-    left.px = 12.5;
-    left.color = kInk;
-    left.h = HAlign::Left;
-    left.wrap = false;
-    TextStyle right = left;
-    right.color = kInk.lighter(0.25);
-    // Two columns, each entry on one line: the name, then its licence in a lighter ink.
-    const std::size_t count = std::size(lines);
-    const std::size_t rows = (count + 1) / 2;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double x = i < rows ? 46 : 334;
-        const double ly = y + double(i % rows) * 18;
-        c.disc(x, ly + 9, 3, kPanel);
-        const double w = c.measure(lines[i][0], left).first;
-        c.text({x + 9, ly, 280, 18}, lines[i][0], left);
-        c.text({x + 9 + w + 6, ly, 280 - w - 6, 18}, lines[i][1], right);
-    }
+    TextStyle item;
+    item.px = 12.5;
+    item.color = kInk;
+    item.h = HAlign::Left;
+    item.wrap = false;
+    item.markup = true;
+    auto column = [&](double x, const auto& entries) {
+        double row = y;
+        for (const auto& l : entries) {
+            c.disc(x, row + 8, 2.5, kPanel);
+            c.text({x + 9, row, 270, 17}, std::string(l[0]) + "  <span foreground=\"#5b6673\">" + l[1] + "</span>",
+                   item);
+            row += 17.5;
+        }
+    };
+    column(46, libraries);
+    column(336, mapSources);
     pageFooter(c);
 }
 

@@ -151,7 +151,8 @@ std::string htmlEscape(const std::string& s) {
 }
 
 bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vector<Pointer>& ptrs,
-                       const std::vector<std::pair<std::string, std::string>>& previews, const std::string& galleryDir,
+                       const std::vector<std::pair<std::string, std::string>>& previews, const std::string& mapsHtml,
+                       const std::string& galleryDir,
                        const std::vector<std::pair<std::string, std::string>>& photoTasks, std::string& error) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"sk\"><head><meta charset=\"utf-8\">"
                        "<title>Kvorana Orbenik: ukážková inštalácia</title>\n<style>"
@@ -189,6 +190,7 @@ bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vec
             ++count;
         }
     }
+    html += mapsHtml;
     html += "<h2>media/cur</h2>\n";
     for (const Pointer& p : ptrs) {
         const std::string src = "cur/" + pngName(p.name);
@@ -314,8 +316,14 @@ bool generate(const Options& options) {
             return false;
         }
     }
+    std::string mapsHtml;
+    if (!writeMapsStep(resolved, mapsHtml, error)) {
+        std::cerr << "kvorana-demo: " << error << "\n";
+        return false;
+    }
     if (!options.galleryDir.empty() &&
-        !writeGalleryIndex(folders, ptrs, writeScreenPreviews(rendered, options.galleryDir), options.galleryDir,
+        !writeGalleryIndex(folders, ptrs, writeScreenPreviews(rendered, options.galleryDir), mapsHtml,
+                           options.galleryDir,
                            writePhotoTaskPreviews(rendered, photos, options.contentDir, options.galleryDir), error)) {
         std::cerr << "kvorana-demo: " << error << "\n";
         return false;

@@ -10,14 +10,15 @@
 namespace {
 
 void usage(std::ostream& out) {
-    out << "usage: kvorana-demo OUTDIR [--content DIR] [--gallery DIR]\n"
+    out << "usage: kvorana-demo OUTDIR [--content DIR] [--gallery DIR] [--geodata DIR] [--verbose]\n"
            "       kvorana-demo --gallery DIR\n"
            "       kvorana-demo --icons DIR\n"
            "Writes OUTDIR/etc/KVORANA.INI, OUTDIR/media/ and OUTDIR/data/. Existing tab.dat and Vysledky.dat\n"
            "are kept; everything else is written afresh. --content names the folder with test.txt, spoj.txt,\n"
-           "spr.txt, obr.txt and N.txt (UTF-8); without it the project's own content is used (" KVORANA_CONTENT_DIR
+           "spr.txt, obr.txt, N.txt and the map content mapy/NN.txt (UTF-8); without it the project's own content is used (" KVORANA_CONTENT_DIR
            ",\nelse " KVORANA_INSTALLED_CONTENT_DIR "). --gallery also writes every picture as PNG with an "
-           "index.html.\n"
+           "index.html, and every map with its places for a reviewer.\n"
+           "--geodata names the map generator's geodata extracts (tools/maps/data); --verbose prints what the maps hold.\n"
            "--icons writes the program's icon as DIR/<N>x<N>/apps/kvorana.png at each size of the icon theme.\n";
 }
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
             iconDir = argv[++i];
         } else if ((arg == "--content" || arg == "--gallery") && i + 1 < argc) {
             (arg == "--content" ? options.contentDir : options.galleryDir) = argv[++i];
+        } else if (arg == "--geodata" && i + 1 < argc) {
+            options.geoDataDir = argv[++i];
+        } else if (arg == "--verbose" || arg == "-v") {
+            options.verbose = true;
         } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
             options.outDir = arg;
         } else {
