@@ -258,30 +258,41 @@ void drawAuthorsPage(Canvas& c) {
     head.color = kInk;
     head.h = HAlign::Left;
     head.wrap = false;
-    c.text({40, y + 3, 560, 22}, "Použité knižnice a písmo s ich licenciami", head);
+    c.text({40, y + 3, 560, 22}, "Použité knižnice, písmo a mapové podklady s ich licenciami", head);
     y += 28;
-    const char* lines[][2] = {
-        {"SDL2, SDL2_image, SDL2_ttf, SDL2_mixer", "licencia zlib"},
-        {"cairo", "GNU LGPL 2.1 alebo MPL 1.1"},
-        {"Pango, GLib", "GNU LGPL 2.1 alebo novšia"},
-        {"FreeType", "licencia FreeType (FTL)"},
-        {"libjpeg-turbo", "licencie IJG a BSD"},
-        {"inih", "licencia BSD"},
-        {"písmo Noto Sans", "SIL Open Font License 1.1"},
+    // Two columns: the program's libraries and font on the left, the maps' sources on the right.
+    const char* libraries[][2] = {
+        {"SDL2, SDL2_image, SDL2_ttf, SDL2_mixer", "zlib"},
+        {"cairo", "LGPL 2.1 alebo MPL 1.1"},
+        {"Pango, GLib", "LGPL 2.1+"},
+        {"FreeType", "FreeType (FTL)"},
+        {"libjpeg-turbo", "IJG a BSD"},
+        {"inih", "BSD"},
+        {"písmo Noto Sans", "SIL OFL 1.1"},
     };
-    TextStyle left;
-    left.px = 13.5;
-    left.color = kInk;
-    left.h = HAlign::Left;
-    left.wrap = false;
-    TextStyle right = left;
-    right.color = kInk.lighter(0.25);
-    for (const auto& l : lines) {
-        c.disc(46, y + 9, 3, kPanel);
-        c.text({56, y, 300, 19}, l[0], left);
-        c.text({340, y, 270, 19}, l[1], right);
-        y += 19.5;
-    }
+    const char* mapSources[][2] = {
+        {"mapy: Natural Earth", "voľné dielo"},
+        {"mestá: GeoNames (geonames.org)", "CC BY 4.0"},
+        {"rieky Slovenska: GSHHG", "LGPL 3+"},
+        {"zobrazenia máp: PROJ", "MIT"},
+    };
+    TextStyle item;
+    item.px = 12.5;
+    item.color = kInk;
+    item.h = HAlign::Left;
+    item.wrap = false;
+    item.markup = true;
+    auto column = [&](double x, const auto& entries) {
+        double row = y;
+        for (const auto& l : entries) {
+            c.disc(x, row + 8, 2.5, kPanel);
+            c.text({x + 9, row, 270, 17}, std::string(l[0]) + "  <span foreground=\"#5b6673\">" + l[1] + "</span>",
+                   item);
+            row += 17.5;
+        }
+    };
+    column(46, libraries);
+    column(336, mapSources);
     pageFooter(c);
 }
 

@@ -150,8 +150,8 @@ std::string htmlEscape(const std::string& s) {
 }
 
 bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vector<Pointer>& ptrs,
-                       const std::vector<std::pair<std::string, std::string>>& previews, const std::string& galleryDir,
-                       std::string& error) {
+                       const std::vector<std::pair<std::string, std::string>>& previews, const std::string& mapsHtml,
+                       const std::string& galleryDir, std::string& error) {
     std::string html = "<!DOCTYPE html>\n<html lang=\"sk\"><head><meta charset=\"utf-8\">"
                        "<title>Kvorana Orbenik: ukážková inštalácia</title>\n<style>"
                        "body{font-family:'Noto Sans',sans-serif;background:#e9eef3;margin:16px}"
@@ -179,6 +179,7 @@ bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vec
             ++count;
         }
     }
+    html += mapsHtml;
     html += "<h2>media/cur</h2>\n";
     for (const Pointer& p : ptrs) {
         const std::string src = "cur/" + pngName(p.name);
@@ -278,9 +279,14 @@ bool generate(const Options& options) {
             return false;
         }
     }
+    std::string mapsHtml;
+    if (!writeMapsStep(resolved, mapsHtml, error)) {
+        std::cerr << "kvorana-demo: " << error << "\n";
+        return false;
+    }
     if (!options.galleryDir.empty() &&
-        !writeGalleryIndex(folders, ptrs, writeScreenPreviews(rendered, options.galleryDir), options.galleryDir,
-                           error)) {
+        !writeGalleryIndex(folders, ptrs, writeScreenPreviews(rendered, options.galleryDir), mapsHtml,
+                           options.galleryDir, error)) {
         std::cerr << "kvorana-demo: " << error << "\n";
         return false;
     }

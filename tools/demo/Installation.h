@@ -46,7 +46,13 @@ struct Options {
     std::string outDir;     ///< the installation's folder; empty when only a gallery is wanted
     std::string contentDir; ///< the folder with test.txt, spoj.txt, ...; empty for none
     std::string galleryDir; ///< where the PNG gallery goes; empty for none
+    std::string geoDataDir; ///< the map generator's geodata extracts; empty for the source tree's
+    bool verbose = false;   ///< print what the map generator made
 };
+
+/// Draws the maps of the content folder's mapy/ (when it has one) into the installation and the gallery; the
+/// gallery's part of the index page goes into `galleryHtml`. Returns false with the reason in `error`.
+bool writeMapsStep(const Options& options, std::string& galleryHtml, std::string& error);
 
 /// Writes the installation (and the gallery). Returns false after printing the reason to stderr.
 bool generate(const Options& options);

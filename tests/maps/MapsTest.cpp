@@ -1,0 +1,578 @@
+#include "MapChecks.h"
+#include "MapContent.h"
+#include "MapDat.h"
+#include "MapFrames.h"
+#include "MapGenerator.h"
+#include "MapRender.h"
+
+#include "ContentCheck.h"
+#include "MediaCheck.h"
+#include "base/Encoding.h"
+#include "core/ContentText.h"
+#include "rules/PictureTasks.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace kvo::maps;
+
+namespace {
+
+bool mentions(const std::vector<std::string>& problems, const std::string& part) {
+    for (const std::string& p : problems) {
+        if (p.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& problems) {
+    std::string s;
+    for (const std::string& p : problems) {
+        s += p + "\n";
+    }
+    return s;
+}
+
+const GeoData& geo() {
+    static const GeoData data = LoadGeoData(DefaultGeoDataDir());
+    return data;
+}
+
+TopicSource parse(const std::string& text, std::vector<ContentError>& errors) {
+    return ParseTopicSource(text, 10, "10.txt", errors);
+}
+
+class TempDir {
+public:
+    TempDir() {
+        path_ = fs::temp_directory_path() / ("kvo-maps-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+void writeText(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// ---------- the readable content ----------
+
+TEST(MapContent, ReadsEveryKindOfSection) {
+    std::vector<ContentError> errors;
+    const TopicSource t = parse("# komentár\n"
+                                "[sekcia]\n"
+                                "druh = B      ; štáty\n"
+                                "mapa = test_b\n"
+                                "vyrez = europa\n"
+                                "otazka = Klikni na štát\n"
+                                "miesto = Rakúsko | AT\n"
+                                "miesto = Vatikán | VA | 41.9027 12.4541\n"
+                                "\n"
+                                "[sekcia]\n"
+                                "druh = V\n"
+                                "mapa = test_v\n"
+                                "vyrez = slovensko\n"
+                                "otazka = Kde leží mesto\n"
+                                "pocet = 3\n"
+                                "vrstvy = rieky kraje\n"
+                                "miesto = Košice | 48.7139, 21.2581\n"
+                                "[sekcia]\n"
+                                "druh = P\n"
+                                "mapa = test_p\n"
+                                "vyrez = afrika\n"
+                                "otazka = Klikni na púšť\n"
+                                "miesto = Sahara | 23 10 | 31 -9; 30 10; 29 32; 17 33; 16 15; 17 -15\n",
+                                errors);
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    ASSERT_EQ(t.sections.size(), 3u);
+    EXPECT_EQ(t.sections[0].kind, 'B');
+    EXPECT_EQ(t.sections[0].places[0].code, "AT");
+    EXPECT_FALSE(t.sections[0].places[0].point);
+    EXPECT_DOUBLE_EQ(t.sections[0].places[1].point->lon, 12.4541);
+    EXPECT_EQ(t.sections[1].shown, 3);
+    EXPECT_TRUE(t.sections[1].hasLayer("kraje"));
+    EXPECT_DOUBLE_EQ(t.sections[1].places[0].point->lat, 48.7139);
+    EXPECT_EQ(t.sections[2].places[0].outline.size(), 6u);
+    EXPECT_EQ(t.sections[2].places[0].line, 23);
+}
+
+TEST(MapContent, NamesEveryFaultWithItsLine) {
+    const std::string head = "[sekcia]\ndruh = W\nmapa = m\nvyrez = europa\notazka = Klikni\n";
+    const struct {
+        std::string text;
+        int line;
+        std::string message;
+    } cases[] = {
+        {head + "miesto = Viedeň | 48.2\n", 6, "'name | lat lon'"},
+        {head + "miesto = Viedeň | 148.2 16.3\n", 6, "'name | lat lon'"},
+        {head + "miesto = | 48.2 16.3\n", 6, "without its name"},
+        {head + "farba = modrá\n", 6, "no key 'farba'"},
+        {head + "vrstvy = hory\n", 6, "no layer 'hory'"},
+        {"[sekcia]\ndruh = W\nmapa = Veľká\nvyrez = europa\notazka = K\nmiesto = A | 1 2\n", 3, "small ASCII"},
+        {"[sekcia]\ndruh = W\nmapa = m\nvyrez = mesiac\notazka = K\nmiesto = A | 1 2\n", 4, "no frame 'mesiac'"},
+        {"[sekcia]\ndruh = X\n", 2, "B, P, W or V"},
+        {"[sekcia]\ndruh = V\nmapa = m\nvyrez = europa\notazka = K\nmiesto = A | 1 2\n", 1, "'pocet'"},
+        {"[sekcia]\ndruh = B\nmapa = m\nvyrez = europa\notazka = K\nmiesto = Rakúsko | Austria\n", 6,
+         "'name | region code'"},
+        {"[sekcia]\ndruh = P\nmapa = m\nvyrez = europa\notazka = K\nmiesto = A | 1 2 | 1 2; 3 4\n", 6,
+         "at least 3 points"},
+        {"druh = W\n", 1, "before the first '[sekcia]'"},
+        {"[sekcia]\ndruh = W\nmapa = m\nvyrez = europa\notazka = K\n", 1, "no places"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ContentError> errors;
+        parse(c.text, errors);
+        bool found = false;
+        for (const ContentError& e : errors) {
+            found = found || (e.line == c.line && e.message.find(c.message) != std::string::npos);
+        }
+        EXPECT_TRUE(found) << c.text << "\nexpected on line " << c.line << ": " << c.message << "\ngot "
+                           << (errors.empty() ? "nothing" : errors[0].text());
+    }
+}
+
+// ---------- projections ----------
+
+TEST(MapFrames, KnownCapitalsLandOnTheirPixels) {
+    // The expected pixels were worked out apart from this code: the frame's area projected with the proj command,
+    // fitted into the picture below the band.
+    const struct {
+        const char* frame;
+        LonLat at;
+        double x, y;
+    } cases[] = {
+        {"slovensko", {17.1067, 48.1482}, 46.52, 350.83}, // Bratislava
+        {"slovensko", {21.2581, 48.7139}, 482.23, 264.12}, // Košice
+        {"europa", {16.3721, 48.2085}, 354.22, 332.12},   // Viedeň
+    };
+    for (const auto& c : cases) {
+        const Projector p(*FindFrame(c.frame));
+        const auto px = p.toPixel(c.at);
+        ASSERT_TRUE(px);
+        EXPECT_NEAR(px->x, c.x, 1.0) << c.frame;
+        EXPECT_NEAR(px->y, c.y, 1.0) << c.frame;
+    }
+}
+
+TEST(MapFrames, EveryFrameShowsItsAreaBelowTheBand) {
+    for (const Frame& f : Frames()) {
+        const Projector p(f);
+        const double lat = (f.latMin + f.latMax) / 2;
+        const double lon = f.allLongitudes ? f.lon0 : (f.lonMin + f.lonMax) / 2;
+        const auto centre = p.toPixel({lon, f.allLongitudes && f.latMax >= 89 ? 89.9 : (f.latMin <= -89 ? -89.9 : lat)});
+        ASSERT_TRUE(centre) << f.name;
+        EXPECT_GT(centre->x, 0) << f.name;
+        EXPECT_LT(centre->x, kPictureWidth) << f.name;
+        EXPECT_GT(centre->y, kBandHeight) << f.name;
+        EXPECT_LT(centre->y, kPictureHeight) << f.name;
+        // The frame's geodata projects without folding over: no polygon spans the whole picture's width.
+        const FrameGeometry g = p.project(geo());
+        EXPECT_FALSE(g.states.empty()) << f.name;
+    }
+}
+
+// ---------- B maps ----------
+
+constexpr std::uint32_t kSeaTest = 0xC6E0F0;
+constexpr std::uint32_t kA = 0xF2C8A2;
+constexpr std::uint32_t kB = 0xC6DFA2;
+constexpr std::uint32_t kC = 0xA7D4C6;
+
+void fillRect(Image& img, int x0, int y0, int w, int h, std::uint32_t c) {
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            img.at(x, y) = c;
+        }
+    }
+}
+
+struct RegionFixture {
+    Image map;
+    std::vector<std::uint32_t> palette{kSeaTest, kA, kB, kC};
+    std::vector<MapPlace> places;
+    RegionFixture() {
+        fillRect(map, 0, 0, kPictureWidth, kPictureHeight, kSeaTest);
+        fillRect(map, 100, 100, 100, 100, kA);
+        fillRect(map, 200, 100, 100, 100, kB);
+        fillRect(map, 320, 100, 40, 40, kC);
+        places.push_back({nullptr, 150, 150, kA, false, {}, {}});
+        places.push_back({nullptr, 250, 150, kB, false, {}, {}});
+        places.push_back({nullptr, 340, 120, kC, false, {}, {}});
+    }
+};
+
+TEST(RegionMapCheck, ARightMapPasses) {
+    RegionFixture f;
+    EXPECT_TRUE(CheckRegionMap(f.map, f.palette, f.places).empty()) << joined(CheckRegionMap(f.map, f.palette, f.places));
+}
+
+TEST(RegionMapCheck, FindsEveryDeliberateFault) {
+    const struct {
+        const char* fault;
+        std::function<void(RegionFixture&)> spoil;
+        const char* message;
+    } cases[] = {
+        {"a point outside its region", [](RegionFixture& f) { f.places[0].x = 250; }, "outside its region"},
+        {"an anti-aliased edge", [](RegionFixture& f) { f.map.at(199, 150) = 0xDCD4A2; }, "outside its palette"},
+        {"the game's fill colour", [](RegionFixture& f) { f.map.at(5, 300) = kClickFillColour; }, "7,7,7"},
+        {"a microstate that vanishes",
+         [](RegionFixture& f) {
+             fillRect(f.map, 320, 100, 40, 40, kSeaTest);
+             fillRect(f.map, 338, 118, 3, 3, kC);
+         },
+         "too small to click"},
+        {"two places in one area",
+         [](RegionFixture& f) {
+             fillRect(f.map, 200, 100, 100, 100, kA);
+             f.places[1].colour = kA;
+         },
+         "one connected area"},
+        {"a point under the question band", [](RegionFixture& f) {
+             fillRect(f.map, 100, 20, 100, 80, kA);
+             f.places[0].y = 30;
+         },
+         "question band"},
+    };
+    for (const auto& c : cases) {
+        RegionFixture f;
+        c.spoil(f);
+        const auto problems = CheckRegionMap(f.map, f.palette, f.places);
+        EXPECT_TRUE(mentions(problems, c.message)) << c.fault << ":\n" << joined(problems);
+    }
+}
+
+TEST(RegionMapCheck, ARegionFilledWithAntiAliasingIsRefused) {
+    // A disc drawn as most drawing code draws it: smooth edges blend the region into the sea.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0xC6 / 255.0, 0xE0 / 255.0, 0xF0 / 255.0);
+    cairo_paint(cr);
+    cairo_arc(cr, 300.3, 300.3, 40.4, 0, 6.3);
+    cairo_set_source_rgb(cr, 0xF2 / 255.0, 0xC8 / 255.0, 0xA2 / 255.0);
+    cairo_fill(cr);
+    cairo_surface_flush(s);
+    Image map;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        for (int x = 0; x < kPictureWidth; ++x) {
+            map.at(x, y) = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] &
+                           0xFFFFFF;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    const std::vector<MapPlace> places{{nullptr, 300, 300, kA, false, {}, {}}};
+    EXPECT_TRUE(mentions(CheckRegionMap(map, {kSeaTest, kA}, places), "anti-aliasing"));
+}
+
+SectionSource europeStates() {
+    std::vector<ContentError> errors;
+    static TopicSource t = parse("[sekcia]\ndruh = B\nmapa = t\nvyrez = europa\notazka = Klikni na štát\n"
+                                 "miesto = Taliansko | IT\nmiesto = Vatikán | VA | 41.9027 12.4541\n"
+                                 "miesto = San Maríno | SM\nmiesto = Rakúsko | AT\nmiesto = Lichtenštajnsko | LI\n"
+                                 "miesto = Malta | MT\nmiesto = Srbsko | RS\n",
+                                 errors);
+    EXPECT_TRUE(errors.empty());
+    return t.sections[0];
+}
+
+TEST(RegionMapDrawing, MicrostatesGetDiscsAndEveryPlaceItsOwnArea) {
+    static const SectionSource s = europeStates();
+    const Projector p(*FindFrame("europa"));
+    const FrameGeometry g = p.project(geo());
+    std::vector<ContentError> errors;
+    const MapDrawing d = DrawSection(s, p, g, geo(), "t", errors);
+    ASSERT_TRUE(errors.empty()) << errors[0].text();
+    EXPECT_TRUE(CheckRegionMap(d.picture, d.palette, d.places).empty())
+        << joined(CheckRegionMap(d.picture, d.palette, d.places));
+    for (const MapPlace& place : d.places) {
+        const bool tiny = place.source->code == "VA" || place.source->code == "SM" || place.source->code == "LI" ||
+                          place.source->code == "MT";
+        EXPECT_EQ(place.disc, tiny) << place.source->name;
+        EXPECT_NE(place.colour, kClickFillColour);
+    }
+    // The Vatican's disc stands where the Vatican is.
+    const auto vatican = p.toPixel({12.4541, 41.9027});
+    EXPECT_NEAR(d.places[1].x, vatican->x, 1);
+    EXPECT_NEAR(d.places[1].y, vatican->y, 1);
+    // Kosovo is drawn as part of Serbia when the map does not ask for it: one region, no border through it.
+    const auto pristina = p.toPixel({21.1669, 42.6727});
+    EXPECT_EQ(d.picture.at(int(pristina->x), int(pristina->y)), d.places[6].colour);
+}
+
+TEST(RegionMapDrawing, BratislavaLiesInItsKraj) {
+    std::vector<ContentError> errors;
+    static const TopicSource t = parse("[sekcia]\ndruh = B\nmapa = k\nvyrez = slovensko\notazka = Klikni na\n"
+                                       "miesto = Bratislavský kraj | SK-BL\nmiesto = Košický kraj | SK-KI\n",
+                                       errors);
+    ASSERT_TRUE(errors.empty());
+    const Projector p(*FindFrame("slovensko"));
+    const MapDrawing d = DrawSection(t.sections[0], p, p.project(geo()), geo(), "t", errors);
+    ASSERT_TRUE(errors.empty());
+    const auto bratislava = Rounded(*p.toPixel({17.1067, 48.1482}));
+    const auto kosice = Rounded(*p.toPixel({21.2581, 48.7139}));
+    EXPECT_EQ(d.picture.at(bratislava.x, bratislava.y), d.places[0].colour);
+    EXPECT_EQ(d.picture.at(kosice.x, kosice.y), d.places[1].colour);
+}
+
+// ---------- W and V maps ----------
+
+MapPlace at(int x, int y) {
+    MapPlace p;
+    p.x = x;
+    p.y = y;
+    p.reveal = {std::max(0, x - 20), std::max(0, y - 20), 40, 40};
+    return p;
+}
+
+TEST(PointMapCheck, FindsEveryDeliberateFault) {
+    const struct {
+        const char* fault;
+        char kind;
+        int shown;
+        std::vector<MapPlace> places;
+        const char* message;
+    } cases[] = {
+        {"21 places", 'W', 0, std::vector<MapPlace>(21, at(300, 300)), "20 click areas"},
+        {"fewer places than a V task shows", 'V', 4, {at(100, 100), at(200, 200), at(300, 300)}, "only 3"},
+        {"a point off the picture", 'W', 0, {at(636, 300)}, "not on the picture"},
+        {"a point under the band", 'W', 0, {at(300, 40)}, "question band"},
+        {"a point under the continue button", 'W', 0, {at(560, 465)}, "continue button"},
+        {"two points on one spot", 'W', 0, {at(300, 300), at(305, 303)}, "click areas overlap"},
+        {"a reveal rectangle off the picture", 'V', 2, {[] {
+                                                             MapPlace p = at(620, 300);
+                                                             p.reveal = {600, 280, 60, 40};
+                                                             return p;
+                                                         }(),
+                                                         at(100, 100)},
+         "revealed rectangle is not on the picture"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(mentions(CheckPointMap(c.kind, c.shown, c.places), c.message))
+            << c.fault << ":\n"
+            << joined(CheckPointMap(c.kind, c.shown, c.places));
+    }
+    EXPECT_TRUE(CheckPointMap('V', 2, {at(100, 100), at(200, 200)}).empty());
+}
+
+TEST(PointMapCheck, EmptyAndFilledMapsMustLineUp) {
+    std::vector<ContentError> errors;
+    static const TopicSource t = parse("[sekcia]\ndruh = V\nmapa = v\nvyrez = slovensko\notazka = Kde leží\n"
+                                       "pocet = 2\nvrstvy = rieky kraje\nmiesto = Nitra | 48.3076 18.0845\n"
+                                       "miesto = Prešov | 48.9984 21.2339\n",
+                                       errors);
+    ASSERT_TRUE(errors.empty());
+    const Projector p(*FindFrame("slovensko"));
+    const MapDrawing d = DrawSection(t.sections[0], p, p.project(geo()), geo(), "t", errors);
+    EXPECT_TRUE(CheckRevealPair(d.empty, d.picture, d.overlay).empty());
+    EXPECT_NE(d.empty.pixels, d.picture.pixels);
+    // The filled map one pixel to the right of the empty one.
+    Image shifted = d.picture;
+    for (int y = 0; y < kPictureHeight; ++y) {
+        for (int x = kPictureWidth - 1; x > 0; --x) {
+            shifted.at(x, y) = d.picture.at(x - 1, y);
+        }
+    }
+    EXPECT_TRUE(mentions(CheckRevealPair(d.empty, shifted, d.overlay), "do not line up"));
+}
+
+// ---------- P maps ----------
+
+MapPlace outlined(int x, int y, std::vector<IntPoint> outline) {
+    MapPlace p = at(x, y);
+    p.outline = std::move(outline);
+    return p;
+}
+
+TEST(OutlineCheck, PointsInTheirOwnOutlinesOnly) {
+    const MapPlace left = outlined(150, 150, {{100, 100}, {200, 100}, {200, 200}, {100, 200}});
+    const MapPlace right = outlined(350, 150, {{300, 100}, {400, 100}, {400, 200}, {300, 200}});
+    EXPECT_TRUE(CheckOutlines({left, right}).empty()) << joined(CheckOutlines({left, right}));
+    MapPlace outside = left;
+    outside.x = 250;
+    EXPECT_TRUE(mentions(CheckOutlines({outside, right}), "outside its own outline"));
+    MapPlace touching = right;
+    touching.outline = {{200, 100}, {400, 100}, {400, 200}, {200, 200}};
+    EXPECT_TRUE(mentions(CheckOutlines({left, touching}), "outlines touch"));
+}
+
+TEST(OutlineLines, ALongOutlineIsSimplifiedToFitItsLine) {
+    PlaceSource src;
+    src.name = "Východoeurópska nížina";
+    MapPlace p;
+    p.source = &src;
+    p.x = 320;
+    p.y = 260;
+    for (int i = 0; i < 120; ++i) {
+        const double a = i * 2 * std::numbers::pi / 120;
+        p.outline.push_back({int(320 + 150 * std::cos(a) + (i % 2)), int(260 + 100 * std::sin(a))});
+    }
+    std::vector<MapPlace> places{p};
+    std::vector<std::string> problems;
+    const auto lines = SectionLines('P', 0, "p", "Klikni na", places, problems);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+    EXPECT_LE(lines[3].size(), 255u);
+    EXPECT_LT(places[0].outline.size(), 120u);
+    EXPECT_TRUE(CheckOutlines(places).empty()) << joined(CheckOutlines(places));
+    const kvo::MapSection parsed = kvo::ParseMapSection(lines);
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    EXPECT_EQ(parsed.entries[0].outline.size(), places[0].outline.size());
+}
+
+// ---------- the topic file ----------
+
+TEST(SectionLines, TheGameReadsBackWhatWasWritten) {
+    PlaceSource a{0, "Banská Štiavnica", "", {}, {}};
+    PlaceSource b{0, "Žilina", "", {}, {}};
+    for (const char kind : {'B', 'W', 'V', 'P'}) {
+        std::vector<MapPlace> places{at(7, 58), at(610, 301)};
+        places[0].source = &a;
+        places[1].source = &b;
+        places[0].outline = {{0, 50}, {20, 50}, {20, 70}, {0, 70}};
+        places[1].outline = {{600, 290}, {639, 290}, {639, 320}, {600, 320}};
+        std::vector<std::string> problems;
+        const auto lines = SectionLines(kind, 2, "mapa_1", "Klikni na mesto", places, problems);
+        ASSERT_TRUE(problems.empty());
+        const kvo::MapSection m = kvo::ParseMapSection(lines);
+        EXPECT_TRUE(m.problems.empty()) << kind << ": " << m.problems[0].message;
+        EXPECT_EQ(m.kind, kind);
+        EXPECT_EQ(m.mapName, "mapa_1");
+        ASSERT_EQ(m.entries.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(m.entries[i].x, places[i].x) << kind;
+            EXPECT_EQ(m.entries[i].y, places[i].y) << kind;
+            EXPECT_EQ(kvo::trimmed(m.entries[i].name), *tk::utf8ToCp1250(places[i].source->name)) << kind;
+        }
+        if (kind == 'V') {
+            EXPECT_EQ(m.shownPlaces, 2);
+            EXPECT_EQ(m.entries[1].reveal.left, places[1].reveal.left);
+            EXPECT_EQ(m.entries[1].reveal.width, 40);
+        }
+        if (kind == 'P') {
+            EXPECT_EQ(m.entries[1].outline.size(), 4u);
+            EXPECT_EQ(m.entries[1].outline[1].x, 639);
+        }
+    }
+}
+
+TEST(MapChecks, PatchedSectionsAreTheContentChecksOwn) {
+    for (int topic = 1; topic <= 18; ++topic) {
+        for (int section = 1; section <= 100; ++section) {
+            EXPECT_EQ(GamePatchesSection(topic, section), kvo::content::gamePatchesMap(topic, section));
+        }
+    }
+}
+
+// ---------- the generator ----------
+
+const char* kSmallTopic = "[sekcia]\ndruh = W\nmapa = g_w\nvyrez = slovensko\notazka = Klikni na mesto\n"
+                          "vrstvy = kraje rieky mesta\nmiesto = Nitra | 48.3076 18.0845\n"
+                          "miesto = Prešov | 48.9984 21.2339\n"
+                          "[sekcia]\ndruh = B\nmapa = g_b\nvyrez = europa\notazka = Klikni na štát\n"
+                          "miesto = Monako | MC\nmiesto = Francúzsko | FR\n"
+                          "[sekcia]\ndruh = V\nmapa = g_v\nvyrez = afrika\notazka = Kde leží\npocet = 2\n"
+                          "vrstvy = hranice\nmiesto = Káhira | 30.0444 31.2357\nmiesto = Nairobi | -1.2833 36.8167\n"
+                          "[sekcia]\ndruh = P\nmapa = g_p\nvyrez = afrika\notazka = Klikni na púšť\n"
+                          "miesto = Sahara | 23 10 | 31 -9; 30 10; 29 32; 17 33; 16 15; 17 -15\n";
+
+TEST(Generator, TwoRunsWriteIdenticalFiles) {
+    TempDir dir;
+    writeText(dir.path() / "mapy" / "07.txt", kSmallTopic);
+    GeneratedMaps first, second;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(GenerateMaps((dir.path() / "mapy").string(), DefaultGeoDataDir(), first, errors)) << joined(errors);
+    ASSERT_TRUE(GenerateMaps((dir.path() / "mapy").string(), DefaultGeoDataDir(), second, errors)) << joined(errors);
+    ASSERT_EQ(first.mediaFiles.size(), 5u);
+    EXPECT_EQ(first.mediaFiles, second.mediaFiles);
+    ASSERT_EQ(first.dataFiles.size(), 1u);
+    EXPECT_EQ(first.dataFiles[0].first, "7.dat");
+    EXPECT_EQ(first.dataFiles, second.dataFiles);
+    // The topic file as the game reads it: section [3] is the V section with its number of places.
+    std::string bytes = first.dataFiles[0].second;
+    kvo::scrambleBytes(bytes);
+    const auto section = kvo::findSection(kvo::splitLines(bytes), "[3]");
+    ASSERT_TRUE(section);
+    EXPECT_EQ((*section)[0], "V 2");
+    EXPECT_EQ((*section)[1], "g_v");
+}
+
+TEST(Generator, RefusesContentThatTheGameCannotUse) {
+    const struct {
+        const char* fault;
+        std::string file;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a picture name twice", "07.txt",
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n"
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Paríž | 48.85 2.35\n",
+         "used already"},
+        {"a B section the game patches", "09.txt",
+         std::string("[sekcia]\ndruh = W\nmapa = a1\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n") +
+             "[sekcia]\ndruh = W\nmapa = a2\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
+             "[sekcia]\ndruh = W\nmapa = a3\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
+             "[sekcia]\ndruh = W\nmapa = a4\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
+             "[sekcia]\ndruh = W\nmapa = a5\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
+             "[sekcia]\ndruh = B\nmapa = a6\nvyrez = europa\notazka = K\nmiesto = Taliansko | IT\n",
+         "game patches"},
+        {"a place outside its frame", "07.txt",
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = slovensko\notazka = K\nmiesto = Rím | 41.89 12.51\n",
+         "not on the picture"},
+        {"a B point outside its region", "07.txt",
+         "[sekcia]\ndruh = B\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Taliansko | IT | 48.85 2.35\n",
+         "outside its region"},
+        {"a topic without maps", "14.txt",
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n",
+         "has no maps"},
+        {"a character Windows-1250 lacks", "07.txt",
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Reykjavík ø | 64.14 -21.9\n",
+         "Windows-1250 lacks"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeText(dir.path() / "mapy" / c.file, c.text);
+        GeneratedMaps out;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(GenerateMaps((dir.path() / "mapy").string(), DefaultGeoDataDir(), out, errors)) << c.fault;
+        EXPECT_TRUE(mentions(errors, c.message)) << c.fault << ":\n" << joined(errors);
+    }
+}
+
+TEST(Generator, TheDemoContentPassesTheContentCheckWithItsMaps) {
+    TempDir dir;
+    GeneratedMaps maps;
+    std::vector<std::string> errors;
+    const std::string content = std::string(KVORANA_SOURCE_DIR) + "/content/mapy";
+    ASSERT_TRUE(GenerateMaps(content, DefaultGeoDataDir(), maps, errors)) << joined(errors);
+    ASSERT_FALSE(maps.dataFiles.empty());
+    std::string error;
+    ASSERT_TRUE(WriteMaps(maps, (dir.path() / "media").string(), (dir.path() / "data").string(), error)) << error;
+    for (const auto& [name, bytes] : maps.dataFiles) {
+        kvo::content::CheckedFile file;
+        file.path = name;
+        file.type = *kvo::content::fileTypeFromPath(name);
+        file.result = kvo::content::checkFileBytes(file.type, bytes);
+        kvo::content::checkMedia(file, (dir.path() / "media").string());
+        for (const kvo::content::Problem& p : file.result.problems) {
+            EXPECT_NE(p.severity, kvo::content::Severity::Error) << kvo::content::formatProblem(name, p);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "MapChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cairo.h>
+#include <set>
+
+namespace kvo::maps {
+
+namespace {
+
+std::string hex(std::uint32_t c) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string s = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        s += digits[(c >> shift) & 0xF];
+    }
+    return s;
+}
+
+std::string at(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+std::string nameOf(const MapPlace& p) {
+    return p.source ? "'" + p.source->name + "'" : "a place";
+}
+
+// The pixels 4-connected to (x, y) of its colour, as the game's flood fill reaches them.
+std::vector<bool> reach(const Image& img, int x, int y) {
+    std::vector<bool> seen(img.pixels.size());
+    const std::uint32_t c = img.at(x, y);
+    std::vector<int> stack{y * img.width + x};
+    seen[std::size_t(stack[0])] = true;
+    while (!stack.empty()) {
+        const int p = stack.back();
+        stack.pop_back();
+        const int px = p % img.width, py = p / img.width;
+        const int next[4][2] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+        for (const auto& n : next) {
+            if (!img.contains(n[0], n[1])) {
+                continue;
+            }
+            const int q = n[1] * img.width + n[0];
+            if (!seen[std::size_t(q)] && img.pixels[std::size_t(q)] == c) {
+                seen[std::size_t(q)] = true;
+                stack.push_back(q);
+            }
+        }
+    }
+    return seen;
+}
+
+bool clearOfBandAndButton(int x, int y) {
+    return y >= kBandHeight && !(x >= kButtonLeft - 2 && y >= kButtonTop - 2);
+}
+
+} // namespace
+
+bool GamePatchesSection(int topic, int section) {
+    static constexpr std::array<std::pair<int, int>, 8> patched = {
+        {{7, 11}, {9, 6}, {12, 19}, {12, 25}, {13, 22}, {13, 39}, {13, 56}, {15, 21}}};
+    return std::find(patched.begin(), patched.end(), std::pair{topic, section}) != patched.end();
+}
+
+std::vector<std::string> CheckRegionMap(const Image& map, const std::vector<std::uint32_t>& palette,
+                                        const std::vector<MapPlace>& places) {
+    std::vector<std::string> problems;
+    const std::set<std::uint32_t> allowed(palette.begin(), palette.end());
+    bool strayReported = false;
+    bool fillReported = false;
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            const std::uint32_t c = map.at(x, y);
+            if (c == kClickFillColour && !fillReported) {
+                problems.push_back("the map uses the colour 7,7,7 (first at " + at(x, y) +
+                                   "), with which the game fills a clicked area");
+                fillReported = true;
+            } else if (!allowed.count(c) && !strayReported) {
+                problems.push_back("the map has a colour outside its palette, " + hex(c) + " at " + at(x, y) +
+                                   ": an edge drawn with anti-aliasing, which no click can be judged by");
+                strayReported = true;
+            }
+        }
+    }
+    std::set<std::uint32_t> colours;
+    for (const MapPlace& p : places) {
+        if (!colours.insert(p.colour).second) {
+            problems.push_back(nameOf(p) + " shares its colour " + hex(p.colour) + " with another place");
+        }
+    }
+    std::vector<std::vector<bool>> areas(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const MapPlace& p = places[i];
+        if (!map.contains(p.x, p.y)) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " is not on the picture");
+            continue;
+        }
+        if (!clearOfBandAndButton(p.x, p.y)) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) +
+                               " lies under the question band or the continue button");
+        }
+        if (map.at(p.x, p.y) != p.colour) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " lies outside its region (colour " +
+                               hex(map.at(p.x, p.y)) + " instead of " + hex(p.colour) + ")");
+            continue;
+        }
+        areas[i] = reach(map, p.x, p.y);
+        const auto size = std::count(areas[i].begin(), areas[i].end(), true);
+        if (size < kMinClickablePixels) {
+            problems.push_back(nameOf(p) + ": its region around " + at(p.x, p.y) + " has only " +
+                               std::to_string(size) + " pixels, too small to click; it needs a disc");
+        }
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (areas[i].empty()) {
+            continue;
+        }
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            const MapPlace& o = places[j];
+            if (j > i && map.contains(o.x, o.y) && areas[i][std::size_t(o.y * map.width + o.x)]) {
+                problems.push_back(nameOf(places[i]) + " and " + nameOf(o) + " lie in one connected area");
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckPointMap(char kind, int shown, const std::vector<MapPlace>& places) {
+    std::vector<std::string> problems;
+    if (places.size() > 20) {
+        problems.push_back("a " + std::string(1, kind) + " map has " + std::to_string(places.size()) +
+                           " places; the map point screen has 20 click areas");
+    }
+    if (kind == 'V' && int(places.size()) < shown) {
+        problems.push_back("a V map shows " + std::to_string(shown) + " places per task but has only " +
+                           std::to_string(places.size()));
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const MapPlace& p = places[i];
+        // The click area of 15x15 pixels around the point lies on the picture.
+        if (p.x < 7 || p.y < 7 || p.x > kPictureWidth - 8 || p.y > kPictureHeight - 8) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " is not on the picture");
+            continue;
+        }
+        if (!clearOfBandAndButton(p.x, p.y)) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) +
+                               " lies under the question band or the continue button");
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            const MapPlace& o = places[j];
+            if (std::abs(o.x - p.x) < kMinPointDistance && std::abs(o.y - p.y) < kMinPointDistance) {
+                problems.push_back(nameOf(p) + " at " + at(p.x, p.y) + " and " + nameOf(o) + " at " + at(o.x, o.y) +
+                                   " lie so close that their click areas overlap");
+            }
+        }
+        if (kind == 'V') {
+            const PixelRect& r = p.reveal;
+            if (r.left < 0 || r.top < 0 || r.width < 1 || r.height < 1 || r.width > 99 || r.height > 99 ||
+                r.left + r.width > kPictureWidth || r.top + r.height > kPictureHeight) {
+                problems.push_back(nameOf(p) + ": its revealed rectangle is not on the picture");
+            } else if (p.x < r.left || p.y < r.top || p.x >= r.left + r.width || p.y >= r.top + r.height) {
+                problems.push_back(nameOf(p) + ": its revealed rectangle does not hold its point");
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckRevealPair(const Image& empty, const Image& filled, const std::vector<bool>& overlay) {
+    std::vector<std::string> problems;
+    if (empty.width != filled.width || empty.height != filled.height) {
+        problems.push_back("the empty and the filled map differ in size");
+        return problems;
+    }
+    long stray = 0;
+    int firstX = 0, firstY = 0;
+    for (int y = 0; y < empty.height; ++y) {
+        for (int x = 0; x < empty.width; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(empty.width) + std::size_t(x);
+            if (empty.pixels[i] != filled.pixels[i] && (i >= overlay.size() || !overlay[i])) {
+                if (stray++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+    }
+    if (stray > 0) {
+        problems.push_back("the empty and the filled map do not line up: " + std::to_string(stray) +
+                           " pixels differ outside what the filled map adds (first at " + at(firstX, firstY) + ")");
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckOutlines(const std::vector<MapPlace>& places) {
+    std::vector<std::string> problems;
+    // The outlines filled black on white, without anti-aliasing, as the game fills them.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+    for (const MapPlace& p : places) {
+        if (p.outline.size() < 3) {
+            problems.push_back(nameOf(p) + ": its outline has fewer than 3 points");
+            continue;
+        }
+        for (const IntPoint& q : p.outline) {
+            if (q.x < 0 || q.y < 0 || q.x >= kPictureWidth || q.y >= kPictureHeight) {
+                problems.push_back(nameOf(p) + ": its outline point " + at(q.x, q.y) + " is not on the picture");
+            }
+        }
+        cairo_new_path(cr);
+        for (std::size_t i = 0; i < p.outline.size(); ++i) {
+            const double x = p.outline[i].x + 0.5, y = p.outline[i].y + 0.5;
+            i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+        }
+        cairo_close_path(cr);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+    }
+    cairo_surface_flush(s);
+    Image mask;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < kPictureWidth; ++x) {
+            mask.at(x, y) = row[x] & 0xFFFFFF;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const MapPlace& p = places[i];
+        if (!mask.contains(p.x, p.y) || !clearOfBandAndButton(p.x, p.y)) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) +
+                               " is not on the picture clear of the question band and the continue button");
+            continue;
+        }
+        // Its own outline alone must hold the point.
+        bool inside = false;
+        const auto& o = p.outline;
+        for (std::size_t a = 0, b = o.size() - 1; a < o.size(); b = a++) {
+            if (((o[a].y > p.y) != (o[b].y > p.y)) &&
+                (p.x < (o[b].x - o[a].x) * double(p.y - o[a].y) / double(o[b].y - o[a].y) + o[a].x)) {
+                inside = !inside;
+            }
+        }
+        if (!inside || mask.at(p.x, p.y) != 0) {
+            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " lies outside its own outline");
+            continue;
+        }
+        const std::vector<bool> area = reach(mask, p.x, p.y);
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            const MapPlace& q = places[j];
+            if (j > i && mask.contains(q.x, q.y) && area[std::size_t(q.y * mask.width + q.x)]) {
+                problems.push_back(nameOf(p) + " and " + nameOf(q) +
+                                   ": their outlines touch, so a click in one counts for the other");
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace kvo::maps

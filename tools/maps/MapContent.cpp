@@ -1,0 +1,297 @@
+#include "MapContent.h"
+
+#include "MapFrames.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kvo::maps {
+
+namespace {
+
+std::string trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return std::string(s);
+}
+
+std::vector<std::string> split(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = s.find(sep, start);
+        out.push_back(trim(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
+        if (at == std::string_view::npos) {
+            return out;
+        }
+        start = at + 1;
+    }
+}
+
+// A value without its comment: "; ..." after the value (places keep their ';', the outline's separator).
+std::string withoutComment(std::string_view v) {
+    const std::size_t at = v.find(';');
+    return trim(at == std::string_view::npos ? v : v.substr(0, at));
+}
+
+std::optional<double> number(std::string_view s) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// "48.2082 16.3738" (or with a comma between): latitude first.
+std::optional<LonLat> latLon(std::string_view s) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : s) {
+        if (c == ' ' || c == '\t' || c == ',') {
+            if (!cur.empty()) {
+                parts.push_back(cur);
+                cur.clear();
+            }
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) {
+        parts.push_back(cur);
+    }
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    const auto lat = number(parts[0]);
+    const auto lon = number(parts[1]);
+    if (!lat || !lon || std::abs(*lat) > 90 || std::abs(*lon) > 360) {
+        return std::nullopt;
+    }
+    return LonLat{*lon, *lat};
+}
+
+bool validMapName(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+bool validCode(std::string_view s) {
+    // "AT", or "SK-BL": two capitals, optionally a hyphen and one to three capitals or digits.
+    if (s.size() < 2 || !std::isupper(static_cast<unsigned char>(s[0])) ||
+        !std::isupper(static_cast<unsigned char>(s[1]))) {
+        return false;
+    }
+    if (s.size() == 2) {
+        return true;
+    }
+    if (s[2] != '-' || s.size() < 4 || s.size() > 6) {
+        return false;
+    }
+    return std::all_of(s.begin() + 3, s.end(), [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+    });
+}
+
+} // namespace
+
+bool SectionSource::hasLayer(std::string_view layer) const {
+    return std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
+std::string ContentError::text() const {
+    return file + ":" + std::to_string(line) + ": " + message;
+}
+
+std::optional<int> TopicOfFileName(const std::string& fileName) {
+    if (fileName.size() < 5 || fileName.size() > 6 || fileName.substr(fileName.size() - 4) != ".txt") {
+        return std::nullopt;
+    }
+    const std::string stem = fileName.substr(0, fileName.size() - 4);
+    int v = 0;
+    const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), v);
+    if (ec != std::errc() || end != stem.data() + stem.size() || v < 1 || v > 18) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+TopicSource ParseTopicSource(const std::string& text, int topic, const std::string& file,
+                             std::vector<ContentError>& errors) {
+    TopicSource t;
+    t.topic = topic;
+    t.file = file;
+    auto error = [&](int line, std::string message) { errors.push_back({file, line, std::move(message)}); };
+    std::string_view rest = text;
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") {
+        rest.remove_prefix(3);
+    }
+    int lineNo = 0;
+    SectionSource* cur = nullptr;
+    std::vector<std::string_view> lines;
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        lines.push_back(rest.substr(0, nl));
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+    }
+    auto finish = [&](SectionSource* s) {
+        if (!s) {
+            return;
+        }
+        if (s->kind == 0) {
+            error(s->line, "the section has no 'druh' (B, P, W or V)");
+        }
+        if (s->map.empty()) {
+            error(s->line, "the section has no 'mapa' (the picture's name)");
+        }
+        if (s->frame.empty()) {
+            error(s->line, "the section has no 'vyrez' (the map frame)");
+        }
+        if (s->question.empty()) {
+            error(s->line, "the section has no 'otazka' (the question prefix)");
+        }
+        if (s->kind == 'V' && (s->shown < 2 || s->shown > 6)) {
+            error(s->line, "a V section needs 'pocet' (places shown per task) from 2 to 6");
+        }
+        if (s->places.empty()) {
+            error(s->line, "the section has no places ('miesto')");
+        }
+    };
+    for (std::string_view raw : lines) {
+        ++lineNo;
+        const std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line == "[sekcia]") {
+            finish(cur);
+            t.sections.push_back({});
+            cur = &t.sections.back();
+            cur->line = lineNo;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            error(lineNo, "a line is '[sekcia]', a comment or 'key = value'");
+            continue;
+        }
+        if (!cur) {
+            error(lineNo, "a key before the first '[sekcia]'");
+            continue;
+        }
+        const std::string key = trim(std::string_view(line).substr(0, eq));
+        const std::string_view value = std::string_view(line).substr(eq + 1);
+        if (key == "druh") {
+            const std::string v = withoutComment(value);
+            if (v.size() != 1 || std::string_view("BPWV").find(v[0]) == std::string_view::npos) {
+                error(lineNo, "'druh' is B, P, W or V");
+            } else {
+                cur->kind = v[0];
+            }
+        } else if (key == "mapa") {
+            cur->map = withoutComment(value);
+            if (!validMapName(cur->map)) {
+                error(lineNo, "'mapa' is written in small ASCII letters, digits and '_'");
+            }
+        } else if (key == "vyrez") {
+            cur->frame = withoutComment(value);
+            if (!FindFrame(cur->frame)) {
+                std::string names;
+                for (const Frame& f : Frames()) {
+                    names += (names.empty() ? "" : ", ") + std::string(f.name);
+                }
+                error(lineNo, "there is no frame '" + cur->frame + "' (the frames: " + names + ")");
+            }
+        } else if (key == "otazka") {
+            cur->question = withoutComment(value);
+        } else if (key == "pocet") {
+            const auto v = number(withoutComment(value));
+            if (!v || *v != std::floor(*v)) {
+                error(lineNo, "'pocet' is a whole number");
+            } else {
+                cur->shown = static_cast<int>(*v);
+            }
+        } else if (key == "vrstvy") {
+            for (const std::string& layer : split(withoutComment(value), ' ')) {
+                if (layer.empty()) {
+                    continue;
+                }
+                if (std::find(std::begin(kLayers), std::end(kLayers), layer) == std::end(kLayers)) {
+                    error(lineNo, "there is no layer '" + layer + "' (hranice, rieky, jazera, kraje, mesta)");
+                } else {
+                    cur->layers.push_back(layer);
+                }
+            }
+        } else if (key == "miesto") {
+            const std::vector<std::string> f = split(value, '|');
+            PlaceSource p;
+            p.line = lineNo;
+            p.name = f[0];
+            if (p.name.empty()) {
+                error(lineNo, "a place without its name");
+                continue;
+            }
+            if (cur->kind == 0) {
+                error(lineNo, "'druh' must come before the places");
+                continue;
+            }
+            bool ok = true;
+            if (cur->kind == 'B') {
+                if (f.size() < 2 || f.size() > 3 || !validCode(withoutComment(f[1]))) {
+                    ok = false;
+                    error(lineNo, "a B place is 'name | region code' (AT, SK-BL), optionally '| lat lon'");
+                } else {
+                    p.code = withoutComment(f[1]);
+                    if (f.size() == 3) {
+                        p.point = latLon(withoutComment(f[2]));
+                        if (!p.point) {
+                            ok = false;
+                            error(lineNo, "the point is 'lat lon' in decimal degrees");
+                        }
+                    }
+                }
+            } else if (cur->kind == 'P') {
+                if (f.size() != 3 || !(p.point = latLon(f[1]))) {
+                    ok = false;
+                    error(lineNo, "a P place is 'name | lat lon | outline' (lat lon; lat lon; ...)");
+                } else {
+                    for (const std::string& v : split(f[2], ';')) {
+                        if (v.empty()) {
+                            continue;
+                        }
+                        const auto ll = latLon(v);
+                        if (!ll) {
+                            ok = false;
+                            error(lineNo, "an outline point '" + v + "' is not 'lat lon'");
+                            break;
+                        }
+                        p.outline.push_back(*ll);
+                    }
+                    if (ok && p.outline.size() < 3) {
+                        ok = false;
+                        error(lineNo, "an outline needs at least 3 points");
+                    }
+                }
+            } else if (f.size() != 2 || !(p.point = latLon(withoutComment(f[1])))) {
+                ok = false;
+                error(lineNo, std::string("a ") + cur->kind + " place is 'name | lat lon' in decimal degrees");
+            }
+            if (ok) {
+                cur->places.push_back(std::move(p));
+            }
+        } else {
+            error(lineNo, "there is no key '" + key + "' (druh, mapa, vyrez, otazka, pocet, vrstvy, miesto)");
+        }
+    }
+    finish(cur);
+    return t;
+}
+
+} // namespace kvo::maps
