@@ -4,6 +4,7 @@
 
 #include "toolkit/Bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,9 +13,18 @@
 
 namespace tk {
 
-/// A Windows bitmap file (1, 4, 8, 16, 24, 32 bits, RLE) in memory.
+/// The largest picture a decoder accepts: the pictures of an installation are at most a few thousand pixels a
+/// side, and a file claiming more is refused before anything is allocated.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr std::int64_t kMaxPicturePixels = 32LL * 1024 * 1024;
+/// The largest mouse pointer.
+inline constexpr int kMaxCursorSide = 256;
+
+/// A Windows bitmap file (1, 4, 8, 16, 24, 32 bits, RLE, bit fields) in memory. A file whose headers do not
+/// agree with its size, or that claims more than the limits above, is refused.
 std::optional<Bitmap> decodeBmp(std::string_view bytes);
-/// A JPEG file in memory, decoded with libjpeg. A truncated file is refused.
+/// A JPEG file in memory, decoded with libjpeg. A truncated or damaged file, or one claiming more than the
+/// picture limits (or far more pixels than its bytes can hold), is refused.
 std::optional<Bitmap> decodeJpeg(std::string_view bytes);
 
 /// A mouse pointer picture: straight RGBA pixels (0xAARRGGBB) and its hotspot.
@@ -27,6 +37,16 @@ struct CursorImage {
 };
 /// A Windows .cur file in memory (the first image of the file), with the hotspot of its directory entry.
 std::optional<CursorImage> decodeCursor(std::string_view bytes);
+
+/// The longest sound the game plays, in seconds, and the largest sound file.
+inline constexpr int kMaxSoundSeconds = 120;
+inline constexpr std::size_t kMaxSoundBytes = 64u * 1024 * 1024;
+
+/// A WAV file (PCM of 8, 16, 24 or 32 bits, or 32-bit float) checked chunk by chunk against its size and the
+/// sound limits, and rewritten as a plain WAV file with exactly its format and sample chunks, which SDL's reader
+/// can then take without surprises. A data chunk longer than the file is cut to the whole frames at hand.
+/// Anything else (compressed formats, broken headers) is refused.
+std::optional<std::string> sanitizeWav(std::string_view bytes);
 
 /// Text measuring and rendering with the screen font, one open font per pixel size.
 /// Texts are Windows-1250 bytes.
