@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view in = fuzz::bytesOf(data, size);
     const std::uint8_t pick = fuzz::takeByte(in);
     const auto lines = kvo::splitLines(in);
-    (void)kvo::obr::ParseMapSection(lines);
-    (void)kvo::obr::ParsePhotoSection(lines);
+    (void)kvo::ParseMapSection(lines);
+    (void)kvo::ParsePhotoSection(lines);
     // The same lines as a whole topic file and as obr.dat of a topic that has both kinds of tasks (3-4, Európa).
     kvo::obr::TaskStore store;
     const int count = 5 + pick % 16;

@@ -20,6 +20,14 @@ inline constexpr std::int64_t kMaxPicturePixels = 32LL * 1024 * 1024;
 /// The largest mouse pointer.
 inline constexpr int kMaxCursorSide = 256;
 
+/// The largest picture, pointer or sound file read at all (a picture at the limits, uncompressed, is smaller).
+inline constexpr std::uintmax_t kMaxMediaFileBytes = 4 * static_cast<std::uintmax_t>(kMaxPicturePixels) + 65536;
+
+/// Reads a picture, pointer or sound file of the installation (found in any letter case) whole. Throws
+/// FileOpenError, as for a missing file, when it is not a regular file or larger than `maxBytes`, so that a
+/// device or a huge file in the media folder is never read without end.
+std::string readMediaFile(const std::string& name, std::uintmax_t maxBytes = kMaxMediaFileBytes);
+
 /// A Windows bitmap file (1, 4, 8, 16, 24, 32 bits, RLE, bit fields) in memory. A file whose headers do not
 /// agree with its size, or that claims more than the limits above, is refused.
 std::optional<Bitmap> decodeBmp(std::string_view bytes);
@@ -38,9 +46,12 @@ struct CursorImage {
 /// A Windows .cur file in memory (the first image of the file), with the hotspot of its directory entry.
 std::optional<CursorImage> decodeCursor(std::string_view bytes);
 
-/// The longest sound the game plays, in seconds, and the largest sound file.
-inline constexpr int kMaxSoundSeconds = 120;
-inline constexpr std::size_t kMaxSoundBytes = 64u * 1024 * 1024;
+/// The longest sound the game plays, in seconds, and the most sample bytes (SDL converts a sound to the device's
+/// format in buffers several times its size). Sample rates from 8000 to 192000 Hz.
+inline constexpr int kMaxSoundSeconds = 60;
+inline constexpr std::size_t kMaxSoundBytes = 16u * 1024 * 1024;
+inline constexpr std::uint32_t kMinSoundRate = 8000;
+inline constexpr std::uint32_t kMaxSoundRate = 192000;
 
 /// A WAV file (PCM of 8, 16, 24 or 32 bits, or 32-bit float) checked chunk by chunk against its size and the
 /// sound limits, and rewritten as a plain WAV file with exactly its format and sample chunks, which SDL's reader

@@ -2,10 +2,15 @@
 // allocation, a crash or a long wait. The files are made here, byte by byte.
 #include "toolkit/Decode.h"
 
+#include "base/Files.h"
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 using namespace tk;
 
@@ -347,4 +352,23 @@ TEST(DecodeLimits, DamagedCopiesOfGoodFilesAreHandledSafely) {
         }
     }
     EXPECT_GT(decoded, 0) << "some damaged copies are still readable";
+}
+
+TEST(DecodeLimits, MediaFilesAreReadOnlyWhenRegularAndNotHuge) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kvorana-media-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream(dir / "Small.BMP", std::ios::binary) << "BM123";
+        std::ofstream huge(dir / "huge.bmp", std::ios::binary);
+        huge.seekp(static_cast<std::streamoff>(kMaxMediaFileBytes));
+        huge.put('x'); // a sparse file one byte beyond the limit
+    }
+    EXPECT_EQ(readMediaFile((dir / "small.bmp").string()), "BM123") << "found in any letter case";
+    EXPECT_THROW(readMediaFile((dir / "huge.bmp").string()), FileOpenError);
+    EXPECT_THROW(readMediaFile("/dev/zero"), FileOpenError) << "a device is never read without end";
+    EXPECT_THROW(readMediaFile(dir.string()), FileOpenError) << "a folder";
+    EXPECT_THROW(readMediaFile((dir / "missing.bmp").string()), FileOpenError);
+    EXPECT_THROW(readMediaFile((dir / "small.bmp").string(), 4), FileOpenError) << "beyond the caller's own limit";
+    fs::remove_all(dir);
 }

@@ -63,7 +63,7 @@ std::optional<std::string> sanitizeWav(std::string_view bytes) {
     }
     const bool known =
         (tag == kPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) || (tag == kFloat && bits == 32);
-    if (!known || channels < 1 || channels > 8 || rate < 1000 || rate > 384000) {
+    if (!known || channels < 1 || channels > 8 || rate < kMinSoundRate || rate > kMaxSoundRate) {
         return std::nullopt;
     }
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * bits / 8;

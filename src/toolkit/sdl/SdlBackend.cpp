@@ -1,6 +1,7 @@
 #include "toolkit/sdl/SdlBackend.h"
 
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "toolkit/Decode.h"
 
 #include <SDL.h>
@@ -453,20 +454,15 @@ void SdlBackend::setTextInput(bool on) {
 
 namespace {
 
-// A sound file of the installation, read no further than the sound limit, checked and rewritten by our own
+// A sound file of the installation, no larger than the sound limit allows, checked and rewritten by our own
 // reader before SDL's sees it. Null when the file is missing, too long or not a sound we play.
 Mix_Chunk* loadSound(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    std::string bytes;
+    try {
+        bytes = readMediaFile(path, kMaxSoundBytes + 65536);
+    } catch (const FileOpenError&) {
         return nullptr;
     }
-    std::string bytes;
-    char chunk[65536];
-    std::size_t n = 0;
-    while (bytes.size() <= kMaxSoundBytes + 4096 && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        bytes.append(chunk, n);
-    }
-    std::fclose(f);
     const auto wav = sanitizeWav(bytes);
     if (!wav) {
         return nullptr;
