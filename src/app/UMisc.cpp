@@ -31,7 +31,7 @@ void LoadCursors(tk::Application& app, const std::string& mediaRoot) {
         const std::string name = mediaRoot + s.file;
         if (tk::fileExists(name)) {
             try {
-                image = tk::decodeCursor(tk::readFileOrThrow(name));
+                image = tk::decodeCursor(tk::readMediaFile(name));
             } catch (const tk::FileOpenError&) {
                 image.reset();
             }

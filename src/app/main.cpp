@@ -4,8 +4,13 @@
 #include "toolkit/sdl/SdlBackend.h"
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == tk::SdlBackend::kNativeBoxOption) {
+        // This program started again to show a message box before its window exists (see nativeMessageBox).
+        return tk::SdlBackend::runNativeBoxHelper(argc, argv);
+    }
     const kvo::ProgramOptions options = kvo::ParseOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvorana: %s\n\n%s", options.error.c_str(), kvo::UsageText().c_str());

@@ -6,6 +6,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/ExitTrace.h"
 #include "toolkit/Form.h"
+#include "toolkit/TextWrap.h"
 #include "toolkit/Timer.h"
 
 #include <algorithm>
@@ -580,13 +581,25 @@ void Application::paintTooltip() {
 // ------------------------------------------------------------------ message boxes
 
 void Application::layoutBox(Box& b) {
-    b.lines = splitLineBreaks(b.info.text);
+    const bool icon = b.info.icon != MessageIcon::None;
+    // The text is wrapped to the widest box the screen holds; a text too long even for the whole screen's height
+    // ends with "..." on its last line that fits.
+    const int widest = kScreenWidth - 20 - 48 - (icon ? 56 : 0);
+    b.lines = wrapText(kBoxFont, b.info.text, widest);
     const int lh = lineHeight(kBoxFont);
+    const auto mostLines = static_cast<std::size_t>(std::max(1, (kScreenHeight - 20 - (28 + 20 + 20 + 30 + 16)) / lh));
+    if (b.lines.size() > mostLines) {
+        b.lines.resize(mostLines);
+        std::string& last = b.lines.back();
+        while (!last.empty() && textWidth(kBoxFont, last + "...") > widest) {
+            last.pop_back();
+        }
+        last += "...";
+    }
     int textW = 0;
     for (const auto& l : b.lines) {
         textW = std::max(textW, textWidth(kBoxFont, l));
     }
-    const bool icon = b.info.icon != MessageIcon::None;
     const int textH = std::max(icon ? 40 : 0, lh * static_cast<int>(b.lines.size()));
     const int w = std::clamp(textW + (icon ? 56 : 0) + 48, 280, kScreenWidth - 20);
     const int h = 28 + 20 + textH + 20 + 30 + 16;
@@ -737,6 +750,10 @@ void Application::dispatchBox(const Event& e) {
     if (e.type == T::KeyDown && e.key == Key::Enter && b.hot >= 0) {
         b.result = b.buttons[static_cast<std::size_t>(b.hot)].result;
     }
+}
+
+std::vector<std::string> Application::messageBoxLines() const {
+    return box_ ? box_->lines : std::vector<std::string>{};
 }
 
 std::vector<Rect> Application::messageBoxButtons() const {

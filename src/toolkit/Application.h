@@ -95,6 +95,8 @@ public:
     bool modal() const { return box_.has_value(); }
     /// Where the open message box's buttons are (empty when none is open).
     std::vector<Rect> messageBoxButtons() const;
+    /// The lines of text the open message box shows (wrapped to the box); empty when none is open.
+    std::vector<std::string> messageBoxLines() const;
 
     // ---- tooltip ----
     /// The tooltip on screen (Windows-1250), empty when none.

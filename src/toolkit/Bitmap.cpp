@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace tk {
 
@@ -172,8 +173,22 @@ Bitmap Bitmap::loadUnder(const std::string& root, const std::string& relative) {
     return load(*path);
 }
 
+std::string readMediaFile(const std::string& name, std::uintmax_t maxBytes) {
+    const auto path = resolvePath(name);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec) || std::filesystem::file_size(*path, ec) > maxBytes ||
+        ec) {
+        throw FileOpenError(name);
+    }
+    std::string bytes = readFileOrThrow(*path);
+    if (bytes.size() > maxBytes) {
+        throw FileOpenError(name); // it grew while it was read
+    }
+    return bytes;
+}
+
 Bitmap Bitmap::load(const std::string& name) {
-    const std::string bytes = readFileOrThrow(name);
+    const std::string bytes = readMediaFile(name);
     std::optional<Bitmap> pic;
     if (endsWithNoCase(name, "jpg") || endsWithNoCase(name, "jpeg")) {
         pic = decodeJpeg(bytes);

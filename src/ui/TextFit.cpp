@@ -16,12 +16,20 @@ std::string ShortenToWidth(const std::string& text, int width, const tk::Font& f
     if (tk::textWidth(font, text) <= width) {
         return text;
     }
-    std::string s = text + "...";
-    // Each step drops the old "..." and one more character, so the loop ends with at most "...".
-    while (tk::textWidth(font, s) > width && s.size() > 3) {
-        s = trimmed(s.substr(0, s.size() - 4)) + "...";
+    // The longest beginning of the text that fits with "..." after it (blanks at its ends removed), found by
+    // bisection: a few measurements even for a text of many thousand characters.
+    auto shortened = [&](std::size_t n) { return trimmed(std::string_view(text).substr(0, n)) + "..."; };
+    std::size_t lo = 0;           // fits, or is the empty beginning
+    std::size_t hi = text.size(); // does not fit
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (tk::textWidth(font, shortened(mid)) <= width) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
     }
-    return s;
+    return shortened(lo);
 }
 
 } // namespace kvo

@@ -19,8 +19,9 @@ struct FittedText {
 /// most `width` pixels wide; stops at the smallest readable height and then shortens the text.
 FittedText FitToWidth(const std::string& text, int width, tk::Font font, int startHeight = -16);
 
-/// The text shortened to `width` in `font`: "..." appended and one character dropped at a time (blanks at the
-/// ends removed) until it fits. A text that fits is returned unchanged.
+/// The text shortened to `width` in `font`: its longest beginning that fits with "..." appended (blanks at the
+/// ends removed), found by bisection over the measured widths; "..." alone when nothing fits. A text that fits
+/// is returned unchanged.
 std::string ShortenToWidth(const std::string& text, int width, const tk::Font& font);
 
 } // namespace kvo

@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"07.dat", std::nullopt, 0, false}, NameCase{"tests.dat", std::nullopt, 0, false},
         NameCase{"test.bak", std::nullopt, 0, false}, NameCase{"test", std::nullopt, 0, false},
         NameCase{"test.dat/readme", std::nullopt, 0, false}, NameCase{"Vysledky.dat", std::nullopt, 0, false},
-        NameCase{"Znamky.dat", std::nullopt, 0, false}));
+        NameCase{"Znamky.dat", FileKind::Grades, 0, false}, NameCase{"ZNAMKY.txt", FileKind::Grades, 0, true}));
 
 // ---- reading files: scrambled, plain, encodings ----
 
@@ -704,3 +704,61 @@ TEST(UnpackContentTest, NotesUndefinedBytesAndTheZeroByte) {
 }
 
 } // namespace
+
+// ---- the grade ranges and very long lines ----
+
+TEST(GradeRangesCheckTest, GapsUnreadableLinesAndOverlapsAreReported) {
+    const FileType grades{FileKind::Grades};
+    const Lines usual = {"90|100|výborný", "75|89|chválitebný", "50|74|dobrý", "30|49|dostatočný", "0|29|nedostatočný"};
+    EXPECT_TRUE(check(grades, usual).problems.empty()) << describe(check(grades, usual));
+    EXPECT_TRUE(check(grades, with(usual, 0, " 90 | 100 |")).problems.empty()) << "blanks around numbers are read";
+
+    struct Case {
+        const char* name;
+        Lines lines;
+        Severity severity;
+        int line;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a gap between two grades", with(usual, 1, "75|85|"), Severity::Error, 0, "86 až 89 %"},
+        {"a gap of one percent", with(usual, 4, "0|28|"), Severity::Error, 0, "výsledok 29 % nepatrí"},
+        {"the top missing", with(usual, 0, "90|99|"), Severity::Error, 0, "100 %"},
+        {"overlapping ranges", with(usual, 2, "50|80|"), Severity::Warning, 3, "2 a 3 sa prekrývajú (75 až 80 %)"},
+        {"not a number", with(usual, 3, "30|štyridsať|"), Severity::Error, 4, "nemá tvar Od|Do|"},
+        {"a missing bar", with(usual, 3, "30|49"), Severity::Error, 4, "nemá tvar Od|Do|"},
+        {"beyond 100", with(usual, 0, "90|300|"), Severity::Error, 1, "od 0 do 100"},
+        {"a range the wrong way round", with(usual, 0, "100|90|"), Severity::Error, 1, "je prázdny"},
+        {"four lines", Lines(usual.begin(), usual.begin() + 4), Severity::Error, 0, "súbor má len 4 riadky"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r = check(grades, c.lines);
+        const bool found = std::any_of(r.problems.begin(), r.problems.end(), [&](const Problem& p) {
+            return p.severity == c.severity && p.line == c.line && p.message.find(c.says) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << describe(r);
+    }
+}
+
+TEST(GradeRangesCheckTest, TheFileIsReadAsPlainWindows1250) {
+    const FileType grades{FileKind::Grades};
+    const std::string bytes = kvo::joinLines(samples::toCp1250(
+        {"90|100|výborný", "75|89|chválitebný", "50|74|dobrý", "30|49|dostatočný", "0|29|nedostatočný"}));
+    const CheckResult r = kvo::content::checkFileBytes(grades, bytes);
+    EXPECT_TRUE(r.problems.empty()) << describe(r);
+}
+
+TEST(LongLinesCheckTest, LinesNoLabelCanShowAreWarnedAbout) {
+    Lines lines = kTest20;
+    const std::string longAnswer(20000, 'a');
+    lines.at(2) = longAnswer;
+    const CheckResult r = check(kTest, lines);
+    const bool warned = std::any_of(r.problems.begin(), r.problems.end(), [](const Problem& p) {
+        return p.severity == Severity::Warning && p.line == 3 && p.message.find("20000 znakov") != std::string::npos;
+    });
+    EXPECT_TRUE(warned) << describe(r);
+    EXPECT_FALSE(r.hasErrors()) << "the game still plays it, shortened";
+    lines.at(2) = std::string(kvo::content::kLongestShownLine, 'a');
+    EXPECT_TRUE(check(kTest, lines).problems.empty()) << "a line at the limit passes";
+}

@@ -78,3 +78,25 @@ TEST(TextFitting, ShrinksToTheSmallestReadableSizeThenCuts) {
     EXPECT_LE(tk::textWidth(bf, c.text), 500);
     EXPECT_EQ(c.text.substr(c.text.size() - 3), "...");
 }
+
+TEST(TextFitting, AVeryLongAnswerIsCutToTheLongestBeginningThatFits) {
+    const tk::Font font{-8, tk::kBlack, false};
+    std::string answer;
+    while (answer.size() < 20000) {
+        answer += "Bratislava,Ko\xB9ice,";
+    }
+    for (const int width : {300, 37, 500}) {
+        SCOPED_TRACE(width);
+        const std::string s = ShortenToWidth(answer, width, font);
+        ASSERT_GE(s.size(), 3u);
+        ASSERT_EQ(s.substr(s.size() - 3), "...");
+        const std::string kept = s.substr(0, s.size() - 3);
+        EXPECT_EQ(answer.substr(0, kept.size()), kept);
+        EXPECT_LE(tk::textWidth(font, s), width);
+        EXPECT_GT(tk::textWidth(font, answer.substr(0, kept.size() + 1) + "..."), width) << "one more would not fit";
+    }
+    EXPECT_EQ(ShortenToWidth(answer, 2, font), "...") << "nothing fits: the dots alone";
+    EXPECT_EQ(ShortenToWidth("  Viede\xF2   na Dunaji", 1000, font), "  Viede\xF2   na Dunaji") << "fits: unchanged";
+    EXPECT_EQ(ShortenToWidth("Viede\xF2   na Dunaji", tk::textWidth(font, "Viede\xF2..."), font), "Viede\xF2...")
+        << "blanks before the dots go";
+}

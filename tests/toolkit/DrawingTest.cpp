@@ -438,6 +438,22 @@ TEST(Decode, JpegPhotosAndTruncatedFiles) {
     EXPECT_LT(blue(b->pixel(4, 8)), 60);
     EXPECT_GT(blue(b->pixel(28, 8)), 200);
     EXPECT_FALSE(decodeJpeg(jpeg.substr(0, jpeg.size() / 2)).has_value()) << "a truncated photo is refused";
+    EXPECT_FALSE(decodeJpeg(jpeg.substr(0, jpeg.size() - 2)).has_value()) << "one without its end is refused";
+
+    // The same photo claiming another size in its frame header (SOF0: FF C0, length, precision, height, width).
+    const auto sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    auto claiming = [&](int w, int h) {
+        std::string f = jpeg;
+        f[sof + 5] = static_cast<char>(h >> 8);
+        f[sof + 6] = static_cast<char>(h & 0xFF);
+        f[sof + 7] = static_cast<char>(w >> 8);
+        f[sof + 8] = static_cast<char>(w & 0xFF);
+        return f;
+    };
+    EXPECT_FALSE(decodeJpeg(claiming(60000, 60000)).has_value()) << "beyond the picture limits";
+    EXPECT_FALSE(decodeJpeg(claiming(8000, 8000)).has_value()) << "far more pixels than the file's bytes hold";
+    EXPECT_FALSE(decodeJpeg(claiming(64, 64)).has_value()) << "too few bytes for the size it claims";
 }
 
 TEST(Enlarging, ThePictureFillsTheScreenSharplyWhereItCan) {

@@ -134,6 +134,59 @@ TEST(Harness, MessageBoxIsDrawnAndAnsweredByClickingItsButton) {
     EXPECT_NE(middle, kScreenBlue) << "the box covers the middle of the screen";
 }
 
+TEST(Harness, MessageBoxWrapsItsTextInsideTheBox) {
+    Harness h;
+    const Font boxFont{-15, kBlack, false};
+    // The installation message with a long folder name in it, a word longer than any line, and a text longer
+    // than the screen.
+    const std::string message = W("Nie je možné načítať niektorý z nainštalovaných súborov "
+                                  "(/home/ziaci/spolocne/kvorana/media/BMP/select/vyber.bmp). "
+                                  "Nainštalujte aplikáciu znovu.");
+    const std::string longWord(300, 'W');
+    const std::string longText = [] {
+        std::string t;
+        for (int i = 0; i < 300; ++i) {
+            t += "Riadok " + std::to_string(i) + "\n";
+        }
+        return t;
+    }();
+    struct Case {
+        const char* name;
+        std::string text;
+        bool cut;
+    };
+    const Case cases[] = {{"message", message, false}, {"long word", longWord, false}, {"too long", longText, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        std::vector<Rect> buttons;
+        h.backend.whenIdle([&] {
+            lines = h.app.messageBoxLines();
+            buttons = h.app.messageBoxButtons();
+            h.backend.key(Key::Enter);
+        });
+        h.app.messageBox(c.text, "Kvorana", MessageIcon::Error);
+        ASSERT_FALSE(lines.empty());
+        std::string joined;
+        for (const auto& l : lines) {
+            EXPECT_LE(textWidth(boxFont, l), kScreenWidth - 20 - 48 - 56) << l;
+            joined += l;
+        }
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_LE(buttons[0].bottom(), kScreenHeight) << "the box stays on the screen";
+        auto squeezed = [](std::string s) {
+            std::erase_if(s, [](char ch) { return ch == ' ' || ch == '\n'; });
+            return s;
+        };
+        if (c.cut) {
+            EXPECT_EQ(lines.back().substr(lines.back().size() - 3), "...");
+        } else {
+            EXPECT_EQ(squeezed(joined), squeezed(c.text)) << "no text is lost";
+            EXPECT_GT(lines.size(), 1u);
+        }
+    }
+}
+
 TEST(Harness, ScriptThatRunsDryFailsInsteadOfHanging) {
     Harness h;
     EXPECT_THROW(h.app.messageBox("Text", "Caption", MessageIcon::Error), ScriptDry);

@@ -6,6 +6,7 @@
 #include "core/GameKinds.h"
 #include "core/Topics.h"
 #include "rules/PictureTasks.h"
+#include "rules/ResultsRules.h"
 
 #include <algorithm>
 #include <array>
@@ -605,7 +606,7 @@ std::optional<FileType> fileTypeFromPath(std::string_view path) {
     type.plainText = ext == ".txt";
     // The games' content files by the kind table's names, and the results store.
     static const std::map<std::string, FileKind, std::less<>> kNames = [] {
-        std::map<std::string, FileKind, std::less<>> names{{"tab", FileKind::Tab}};
+        std::map<std::string, FileKind, std::less<>> names{{"tab", FileKind::Tab}, {"znamky", FileKind::Grades}};
         for (const GameKindInfo& k : AllGameKinds()) {
             const std::string_view file = k.contentFile;
             names.emplace(std::string(file.substr(0, file.find('.'))), fileKindOf(k.kind));
@@ -627,9 +628,110 @@ std::optional<FileType> fileTypeFromPath(std::string_view path) {
     return std::nullopt;
 }
 
+namespace {
+
+// Lines too long for any label: the game shows only their beginning.
+void checkLineLengths(Report& report, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > kLongestShownLine) {
+            report.warning(static_cast<int>(i) + 1,
+                           "riadok má " + std::to_string(lines[i].size()) +
+                               " znakov: hra z neho ukáže nanajvýš začiatok, žiadne pole neukáže viac ako " +
+                               std::to_string(kLongestShownLine) + " znakov");
+        }
+    }
+}
+
+// Znamky.dat: five lines "Low|High|name" for grades 1 to 5. A percentage that no range holds gets no grade (the
+// results table shows 0); ranges that overlap give the better grade.
+void checkGradeRanges(Report& report, const std::vector<std::string>& lines) {
+    bool bad = false;
+    const auto error = [&](int line, std::string message) {
+        report.error(line, std::move(message));
+        bad = true;
+    };
+    if (!ParseGradeRanges(lines)) {
+        for (std::size_t i = 0; i < 5; ++i) {
+            if (i >= lines.size()) {
+                const std::size_t n = lines.size();
+                const std::string has = n == 0   ? "súbor je prázdny"
+                                        : n == 1 ? "súbor má len 1 riadok"
+                                                 : "súbor má len " + std::to_string(n) + " riadky";
+                error(0, has + ", hra potrebuje päť riadkov Od|Do| pre známky 1 až 5");
+                break;
+            }
+            const std::string& l = lines[i];
+            const std::size_t a = l.find('|');
+            const std::size_t b = a == std::string::npos ? a : l.find('|', a + 1);
+            if (b == std::string::npos || !allDigits(trimmed(l.substr(0, a))) ||
+                !allDigits(trimmed(l.substr(a + 1, b - a - 1)))) {
+                error(static_cast<int>(i) + 1,
+                      "riadok známky " + std::to_string(i + 1) + " nemá tvar Od|Do| s dvoma celými číslami");
+            }
+        }
+        if (!bad) {
+            error(0, "hra tento súbor nevie prečítať");
+        }
+        return;
+    }
+    const GradeRanges ranges = *ParseGradeRanges(lines);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string& l = lines[i];
+        const std::size_t a = l.find('|');
+        const std::size_t b = l.find('|', a + 1);
+        const std::string low = trimmed(l.substr(0, a));
+        const std::string high = trimmed(l.substr(a + 1, b - a - 1));
+        const auto number = [](const std::string& t) { return t.size() > 3 ? 1000 : std::stoi(t); };
+        if (!allDigits(low) || !allDigits(high) || number(low) > 100 || number(high) > 100) {
+            error(static_cast<int>(i) + 1, "rozsah známky " + std::to_string(i + 1) + " musí byť od 0 do 100 percent");
+        } else if (number(low) > number(high)) {
+            error(static_cast<int>(i) + 1,
+                  "rozsah známky " + std::to_string(i + 1) + " je prázdny: začiatok je väčší ako koniec");
+        }
+    }
+    if (bad) {
+        return;
+    }
+    // Every percentage 0..100 must fall into a range: a gap gives no grade.
+    for (int p = 0; p <= 100;) {
+        if (GradeFor(p, ranges, 0) != 0) {
+            ++p;
+            continue;
+        }
+        int q = p;
+        while (q < 100 && GradeFor(q + 1, ranges, 0) == 0) {
+            ++q;
+        }
+        const std::string span =
+            p == q ? std::to_string(p) + " %" : std::to_string(p) + " až " + std::to_string(q) + " %";
+        report.error(0,
+                     "výsledok " + span + " nepatrí do rozsahu žiadnej známky: hra by za taký výsledok dala známku 0");
+        p = q + 1;
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        for (std::size_t j = i + 1; j < 5; ++j) {
+            const int low = std::max(ranges[i].Low, ranges[j].Low);
+            const int high = std::min(ranges[i].High, ranges[j].High);
+            if (low <= high) {
+                report.warning(static_cast<int>(j) + 1, "rozsahy známok " + std::to_string(i + 1) + " a " +
+                                                            std::to_string(j + 1) + " sa prekrývajú (" +
+                                                            std::to_string(low) + " až " + std::to_string(high) +
+                                                            " %): platí známka " + std::to_string(i + 1));
+            }
+        }
+    }
+}
+
+} // namespace
+
 CheckResult checkLines(const FileType& type, const std::vector<std::string>& lines) {
     CheckResult result;
     Report report(result);
+    checkLineLengths(report, lines);
+    if (type.kind == FileKind::Grades) {
+        checkGradeRanges(report, lines);
+        return result;
+    }
     const std::vector<Section> sections = splitSections(report, type.kind, lines);
     switch (type.kind) {
     case FileKind::Test:
@@ -658,6 +760,8 @@ CheckResult checkLines(const FileType& type, const std::vector<std::string>& lin
     case FileKind::TopicMap:
         checkMapFile(report, result, type.topic, sections);
         break;
+    case FileKind::Grades:
+        break;
     }
     if (sections.empty() && type.kind != FileKind::Tab) {
         report.error(0, "súbor nemá žiadnu hlavičku sekcie");
@@ -670,7 +774,9 @@ CheckResult checkLines(const FileType& type, const std::vector<std::string>& lin
 CheckResult checkFileBytes(const FileType& type, std::string_view bytes) {
     std::vector<Problem> found;
     std::string text;
-    if (type.plainText) {
+    if (type.kind == FileKind::Grades) {
+        text = std::string(bytes); // Windows-1250 as it stands in the data folder
+    } else if (type.plainText) {
         std::vector<SourceIssue> issues;
         text = sourceToCp1250(bytes, issues);
         for (SourceIssue& i : issues) {

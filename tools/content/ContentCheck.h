@@ -20,7 +20,12 @@ enum class FileKind {
     Obr,      ///< obr.dat: photo tasks
     Tab,      ///< tab.dat: the results tables
     TopicMap, ///< N.dat: the map tasks of topic N
+    Grades,   ///< Znamky.dat: the percentage ranges of the grades (plain Windows-1250 text, never scrambled)
 };
+
+/// A line longer than this many characters cannot be shown whole by any label of the game (the widest label
+/// holds a few hundred characters even in the smallest letters): the check warns about it.
+inline constexpr std::size_t kLongestShownLine = 500;
 
 /// The content file of a game kind (test.dat, spoj.dat, spr.dat, obr.dat as the kind table names them).
 FileKind fileKindOf(GameKind kind);
@@ -32,7 +37,7 @@ struct FileType {
 };
 
 /// The kind of content file a path names, from its base name, case-insensitively: test, spoj, spr,
-/// obr, tab or a topic number 1..18, each with ".dat" or ".txt". Nothing for any other name.
+/// obr, tab, znamky or a topic number 1..18, each with ".dat" or ".txt". Nothing for any other name.
 std::optional<FileType> fileTypeFromPath(std::string_view path);
 
 enum class Severity { Warning, Error };
@@ -71,8 +76,8 @@ struct CheckResult {
 /// Checks the lines of a content file as the game reads them (Windows-1250 text, unscrambled).
 CheckResult checkLines(const FileType& type, const std::vector<std::string>& lines);
 
-/// Checks a file's bytes: a .dat file is unscrambled, a .txt source is read as UTF-8 (a byte order
-/// mark skipped) and converted to Windows-1250; then `checkLines`.
+/// Checks a file's bytes: a .dat file is unscrambled (except Znamky.dat, plain text in either form), a .txt source is
+/// read as UTF-8 (a byte order mark skipped) and converted to Windows-1250; then `checkLines`.
 CheckResult checkFileBytes(const FileType& type, std::string_view bytes);
 
 struct CheckedFile {

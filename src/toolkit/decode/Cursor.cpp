@@ -1,27 +1,38 @@
-// Windows cursor files: the picture through SDL_image, the hotspot from the file's directory entry.
+// Windows cursor files: the first picture of the file (a bitmap with its transparency mask, or a PNG picture)
+// and the hotspot from its directory entry. Every size is checked before anything is allocated.
 #include "toolkit/Decode.h"
+#include "toolkit/decode/Dib.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 namespace tk {
 
-std::optional<CursorImage> decodeCursor(std::string_view bytes) {
-    // ICONDIR: reserved 0, type 2 (cursor), count; then 16-byte entries whose bytes 4..7 hold the hotspot.
-    if (bytes.size() < 22) {
+namespace {
+
+// A PNG cursor picture through SDL_image, once its header has been checked against the cursor limits.
+std::optional<CursorImage> decodePngCursor(std::string_view png) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1A\n";
+    if (png.size() < 33 || png.substr(0, 8) != std::string_view(kSignature, 8) || png.substr(12, 4) != "IHDR") {
         return std::nullopt;
     }
-    auto u16 = [&](std::size_t at) {
-        return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    auto be32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(png[at])) << 24 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8 |
+               static_cast<unsigned char>(png[at + 3]);
     };
-    if (u16(0) != 0 || u16(2) != 2 || u16(4) < 1) {
+    const std::uint32_t w = be32(16);
+    const std::uint32_t h = be32(20);
+    if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(kMaxCursorSide) ||
+        h > static_cast<std::uint32_t>(kMaxCursorSide)) {
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
     if (!rw) {
         return std::nullopt;
     }
-    SDL_Surface* raw = IMG_LoadCUR_RW(rw);
+    SDL_Surface* raw = IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     if (!raw) {
         return std::nullopt;
@@ -31,20 +42,60 @@ std::optional<CursorImage> decodeCursor(std::string_view bytes) {
     if (!s) {
         return std::nullopt;
     }
-    CursorImage c;
-    c.width = s->w;
-    c.height = s->h;
-    c.hotX = u16(6 + 4);
-    c.hotY = u16(6 + 6);
-    c.argb.resize(static_cast<std::size_t>(s->w) * s->h);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* src =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
-        std::copy(src, src + s->w, c.argb.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
+    std::optional<CursorImage> c;
+    if (s->w == static_cast<int>(w) && s->h == static_cast<int>(h)) {
+        c.emplace();
+        c->width = s->w;
+        c->height = s->h;
+        c->argb.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+        SDL_LockSurface(s);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(s->h); ++y) {
+            const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                     y * static_cast<std::size_t>(s->pitch));
+            std::copy(src, src + s->w, c->argb.begin() + static_cast<std::ptrdiff_t>(y * c->width));
+        }
+        SDL_UnlockSurface(s);
     }
-    SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+    return c;
+}
+
+} // namespace
+
+std::optional<CursorImage> decodeCursor(std::string_view bytes) {
+    // ICONDIR: reserved 0, type 2 (cursor), count; then 16-byte entries: width, height, colours, reserved,
+    // hotspot x and y, the picture's size and its offset in the file.
+    if (bytes.size() < 6 + 16) {
+        return std::nullopt;
+    }
+    if (dib::le16(bytes, 0) != 0 || dib::le16(bytes, 2) != 2 || dib::le16(bytes, 4) < 1) {
+        return std::nullopt;
+    }
+    const std::size_t entry = 6;
+    const std::uint32_t size = dib::le32(bytes, entry + 8);
+    const std::uint32_t offset = dib::le32(bytes, entry + 12);
+    if (offset < entry + 16 || offset >= bytes.size() || size == 0 || size > bytes.size() - offset) {
+        return std::nullopt;
+    }
+    const std::string_view picture = bytes.substr(offset, size);
+    std::optional<CursorImage> c;
+    if (picture.substr(0, 4) == "\x89PNG") {
+        c = decodePngCursor(picture);
+    } else {
+        auto px = dib::decode(picture, 0, 0, true,
+                              dib::Limits{kMaxCursorSide, static_cast<std::int64_t>(kMaxCursorSide) * kMaxCursorSide});
+        if (px) {
+            c.emplace();
+            c->width = px->width;
+            c->height = px->height;
+            c->argb = std::move(px->argb);
+        }
+    }
+    if (!c) {
+        return std::nullopt;
+    }
+    c->hotX = std::min(static_cast<int>(dib::le16(bytes, entry + 4)), c->width - 1);
+    c->hotY = std::min(static_cast<int>(dib::le16(bytes, entry + 6)), c->height - 1);
     return c;
 }
 

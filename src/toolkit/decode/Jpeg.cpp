@@ -18,8 +18,26 @@ void onError(j_common_ptr cinfo) {
     std::longjmp(err->jump, 1);
 }
 
-void onMessage(j_common_ptr, int) {
-    // Warnings are counted by libjpeg itself; nothing is printed.
+void onMessage(j_common_ptr cinfo, int level) {
+    // Nothing is printed; a warning (level -1: corrupt data, a premature end) is counted, as libjpeg's own
+    // handler would, so that a damaged photo is refused below.
+    if (level < 0) {
+        ++cinfo->err->num_warnings;
+    }
+}
+
+// A progressive photo is decoded scan by scan; a real one has about ten. A damaged file with thousands of tiny
+// scans would keep the program busy for minutes.
+constexpr int kMaxScans = 200;
+
+// A photo's compressed data holds far fewer pixels per byte than this (a flat 8x8 block takes a few bits).
+constexpr std::int64_t kMaxPixelsPerByte = 1024;
+
+void onProgress(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number > kMaxScans) {
+        cinfo->err->error_exit(cinfo);
+    }
 }
 
 } // namespace
@@ -36,9 +54,20 @@ std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
         return std::nullopt;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = 1024L * 1024 * 1024;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = onProgress;
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&cinfo);
+        return std::nullopt;
+    }
+    const std::int64_t w = cinfo.image_width;
+    const std::int64_t h = cinfo.image_height;
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels ||
+        w * h > static_cast<std::int64_t>(bytes.size()) * kMaxPixelsPerByte) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #include "toolkit/sdl/SdlBackend.h"
 
 #include "base/Encoding.h"
+#include "base/Files.h"
+#include "toolkit/Decode.h"
 #include "toolkit/ExitTrace.h"
 #include "toolkit/Scaling.h"
 #include "toolkit/sdl/X11Watch.h"
@@ -8,11 +10,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -248,15 +254,68 @@ void SdlBackend::openAudio() {
     }
 }
 
+namespace {
+
+// The helper's process group: itself and the process SDL forks to draw the box.
+void endHelperGroup(int) {
+    ::kill(0, SIGKILL);
+}
+
+} // namespace
+
 void SdlBackend::nativeMessageBox(const MessageBoxInfo& info) {
     const std::string text = cp1250ToUtf8(info.text);
     const std::string caption = cp1250ToUtf8(info.caption);
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
-    if (info.icon == MessageIcon::Error) {
-        flags = SDL_MESSAGEBOX_ERROR;
+    std::fflush(stderr);
+    const std::string icon = info.icon == MessageIcon::Error ? "error" : "information";
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The kernel sends SIGTERM when this program ends, however it ends; the helper then ends its group.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) {
+            ::_exit(0);
+        }
+        const char* args[] = {"kvorana", kNativeBoxOption, icon.c_str(), caption.c_str(), text.c_str(), nullptr};
+        ::execv("/proc/self/exe", const_cast<char* const*>(args));
+        ::_exit(127);
     }
-    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+    if (child < 0) {
+        return; // the message is on standard error
+    }
+    // While the box is up, a signal that ends the program ends it (SDL's own handlers would only queue a quit
+    // event that nobody reads here); the helper goes with it.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    struct sigaction oldTerm {};
+    struct sigaction oldInt {};
+    struct sigaction oldHup {};
+    ::sigaction(SIGTERM, &dfl, &oldTerm);
+    ::sigaction(SIGINT, &dfl, &oldInt);
+    ::sigaction(SIGHUP, &dfl, &oldHup);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ::sigaction(SIGTERM, &oldTerm, nullptr);
+    ::sigaction(SIGINT, &oldInt, nullptr);
+    ::sigaction(SIGHUP, &oldHup, nullptr);
+}
+
+int SdlBackend::runNativeBoxHelper(int argc, char** argv) {
+    if (argc != 5) {
+        return 2;
+    }
+    struct sigaction end {};
+    end.sa_handler = endHelperGroup;
+    ::sigaction(SIGTERM, &end, nullptr);
+    ::sigaction(SIGINT, &end, nullptr);
+    ::sigaction(SIGHUP, &end, nullptr);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const Uint32 flags = std::string_view(argv[2]) == "error" ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    const int r = SDL_ShowSimpleMessageBox(flags, argv[3], argv[4], nullptr);
+    return r == 0 ? 0 : 1;
 }
 
 namespace {
@@ -510,6 +569,27 @@ void SdlBackend::setTextInput(bool on) {
     }
 }
 
+namespace {
+
+// A sound file of the installation, no larger than the sound limit allows, checked and rewritten by our own
+// reader before SDL's sees it. Null when the file is missing, too long or not a sound we play.
+Mix_Chunk* loadSound(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = readMediaFile(path, kMaxSoundBytes + 65536);
+    } catch (const FileOpenError&) {
+        return nullptr;
+    }
+    const auto wav = sanitizeWav(bytes);
+    if (!wav) {
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
+    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+}
+
+} // namespace
+
 void SdlBackend::playSound(const std::optional<std::string>& resolvedPath) {
     // The sound device is opened at the first sound, so that start-up does not wait for it.
     if (!d_->audioTried) {
@@ -523,7 +603,7 @@ void SdlBackend::playSound(const std::optional<std::string>& resolvedPath) {
     if (resolvedPath) {
         auto it = d_->chunks.find(*resolvedPath);
         if (it == d_->chunks.end()) {
-            it = d_->chunks.emplace(*resolvedPath, Mix_LoadWAV(resolvedPath->c_str())).first;
+            it = d_->chunks.emplace(*resolvedPath, loadSound(*resolvedPath)).first;
         }
         chunk = it->second;
     }

@@ -51,8 +51,17 @@ public:
     /// goes with the connection to the display). Nothing after it runs.
     [[noreturn]] void endProcess(int status);
 
-    /// The platform's own message box (used before the window exists), also written to standard error.
+    /// The platform's own message box (used before the window exists), also written to standard error. The box
+    /// is shown by a helper process (this program started again with `kNativeBoxOption`): it holds none of this
+    /// program's descriptors (the single-instance lock is close-on-exec) and ends when this program ends, also on
+    /// SIGTERM or kill -9.
     void nativeMessageBox(const MessageBoxInfo& info) override;
+
+    /// The hidden command-line option that makes the program the helper of `nativeMessageBox`:
+    /// `kvorana --native-message-box ICON CAPTION TEXT` (UTF-8). `main` hands such a call to `runNativeBoxHelper`
+    /// before anything else.
+    static constexpr const char* kNativeBoxOption = "--native-message-box";
+    static int runNativeBoxHelper(int argc, char** argv);
 
     // Backend
     std::optional<Event> pollEvent() override;
