@@ -756,6 +756,14 @@ std::vector<std::string> Application::messageBoxLines() const {
     return box_ ? box_->lines : std::vector<std::string>{};
 }
 
+void Application::loseCapture() {
+    Control* c = capture_;
+    capture_ = nullptr;
+    if (c) {
+        guarded([&] { c->captureLost(); });
+    }
+}
+
 std::vector<Rect> Application::messageBoxButtons() const {
     std::vector<Rect> out;
     if (box_) {
@@ -769,6 +777,9 @@ std::vector<Rect> Application::messageBoxButtons() const {
 MessageResult Application::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                       MessageButtons buttons) {
     MessageBoxInfo info{text, caption, icon, buttons};
+    // The box takes the mouse: a control pressed before it gets no release, whether the box is answered on
+    // screen or by a script.
+    loseCapture();
     backend_.messageBoxShown(info);
     const MessageResult fallback = buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;
     if (auto scripted = backend_.scriptedAnswer(info)) {
@@ -782,7 +793,6 @@ MessageResult Application::messageBox(const std::string& text, const std::string
     layoutBox(b);
     auto outer = std::move(box_);
     box_ = std::move(b);
-    capture_ = nullptr;
     tooltipShown_ = false;
     if (textInput_) {
         textInput_ = false;

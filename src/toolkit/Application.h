@@ -143,6 +143,8 @@ private:
     void paintBox();
     void layoutBox(Box& b);
     void turn(std::optional<Millis> deadline);
+    /// Takes the mouse away from the control that holds it after a press, and tells it so.
+    void loseCapture();
 
     static const std::string kNoText;
 

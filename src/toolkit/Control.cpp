@@ -131,6 +131,12 @@ void Control::mouseLeave() {
     }
 }
 
+void Control::captureLost() {
+    if (onCaptureLost) {
+        onCaptureLost(*this);
+    }
+}
+
 void Control::click() {
     if (onClick) {
         onClick(*this);

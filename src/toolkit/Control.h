@@ -68,6 +68,9 @@ public:
     std::function<void(Control&, Point)> onMouseMove;
     std::function<void(Control&)> onMouseEnter;
     std::function<void(Control&)> onMouseLeave;
+    /// The mouse was taken away while this control held it after a press (a message box came up): no release
+    /// will follow, so a drag or a pressed look begun by the press ends here.
+    std::function<void(Control&)> onCaptureLost;
 
     // What the application calls; subclasses add their own behaviour and call the events.
     virtual void mouseDown(MouseButton b, Point local);
@@ -76,6 +79,7 @@ public:
     virtual void mouseEnter();
     virtual void mouseLeave();
     virtual void click();
+    virtual void captureLost();
 
     /// Draws the control and its children. `origin` is the control's top-left on the frame;
     /// nothing is drawn outside `clip`.

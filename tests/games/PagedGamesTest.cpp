@@ -378,3 +378,95 @@ TEST_F(PagedGames, ATextTooLongForItsPlaceIsCutAndShownWholeAsTooltip) {
     }
     FAIL() << "the long answer never came in 20 games";
 }
+
+TEST_F(PagedGames, AWindowClosedDuringADragEndsTheDragAndLaterMovesDragNothing) {
+    // The quit question takes the mouse while an answer is being dragged; after No the drag is over: the item is
+    // home, neither the release nor moving the mouse with no button held moves or exchanges any answer.
+    startGame(GameKind::Matching, 10);
+    const std::vector<std::string> before = itemAnswers();
+    const layout::Box one = layout::spoj::Item(1);
+    const layout::Box three = layout::spoj::Item(3);
+    press(one.centreX(), one.centreY());
+    moveTo(one.centreX() + 10, one.centreY() + 40);
+    ASSERT_TRUE(spoj()->Dragging);
+    ASSERT_EQ(spoj()->Items[0]->top(), one.top + 40) << "the item follows the mouse";
+    tk::Event close;
+    close.type = tk::Event::Type::CloseRequest;
+    backend.answerNextBox(tk::MessageResult::No);
+    backend.push(close);
+    app().processMessages();
+    ASSERT_EQ(backend.messageBoxes().size(), 1u);
+    EXPECT_FALSE(app().terminated());
+    EXPECT_EQ(top(), spoj());
+    EXPECT_FALSE(spoj()->Dragging);
+    EXPECT_EQ(spoj()->Items[0]->left(), one.left);
+    EXPECT_EQ(spoj()->Items[0]->top(), one.top) << "the dragged item went home";
+    release(three.centreX(), three.centreY());
+    for (int row : {1, 2, 3, 5}) {
+        const layout::Box b = layout::spoj::Item(row);
+        moveTo(b.centreX(), b.centreY());
+        moveTo(b.centreX() + 30, b.centreY() + 25);
+    }
+    release(one.centreX(), one.centreY());
+    EXPECT_EQ(itemAnswers(), before) << "no answer changed place";
+    for (int row = 1; row <= 10; ++row) {
+        const layout::Box b = layout::spoj::Item(row);
+        EXPECT_EQ(spoj()->Items[static_cast<std::size_t>(row - 1)]->top(), b.top) << "row " << row;
+        EXPECT_EQ(spoj()->Items[static_cast<std::size_t>(row - 1)]->left(), b.left) << "row " << row;
+    }
+    // A drag after that works as before.
+    drag(1, {three.centreX(), three.centreY()});
+    EXPECT_EQ(spoj()->Items[0]->Answer, before[2]);
+    EXPECT_EQ(spoj()->Items[2]->Answer, before[0]);
+}
+
+TEST_F(PagedGames, TheProgressFigureTellsThePageOrTheStatementsAnswered) {
+    // Matching: the page, only in a game of two pages.
+    startGame(GameKind::Matching, 10);
+    EXPECT_FALSE(spoj()->lbPostup.visible()) << "a game of one page needs no page figure";
+    click(G::ibZpet);
+    advance(200);
+    click(layout::setup::ibZpet);
+    advance(200);
+    startGame(GameKind::Matching, 15);
+    EXPECT_TRUE(spoj()->lbPostup.visible());
+    EXPECT_EQ(spoj()->lbPostup.caption(), "strana 1 / 2");
+    check();
+    click(G::Pokr);
+    EXPECT_EQ(spoj()->PageSize, 5);
+    EXPECT_EQ(spoj()->lbPostup.caption(), "strana 2 / 2");
+    // Drawn by the screen over its background, where the background itself has nothing.
+    const tk::Rect at = spoj()->lbPostup.bounds();
+    int drawn = 0;
+    for (int y = at.top; y < at.bottom(); ++y) {
+        for (int x = at.left; x < at.right(); ++x) {
+            drawn += pixel(x, y) != spoj()->Pozadi.picture().pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    click(G::ibZpet);
+    advance(200);
+    click(layout::setup::ibZpet);
+    advance(200);
+
+    // True/false: the statements answered of the game, the rows of a checked page counting as answered.
+    startGame(GameKind::TrueFalse, 15);
+    EXPECT_EQ(spr()->lbPostup.caption(), "0 / 15");
+    answerStatement(1, true);
+    answerStatement(4, false);
+    answerStatement(4, true); // a row answered again counts once
+    EXPECT_EQ(spr()->lbPostup.caption(), "2 / 15");
+    press(G::ibNove);
+    release(G::ibNove);
+    EXPECT_EQ(spr()->lbPostup.caption(), "0 / 15") << "a new draw has no answers yet";
+    for (int row = 1; row <= 7; ++row) {
+        answerStatement(row, true);
+    }
+    EXPECT_EQ(spr()->lbPostup.caption(), "7 / 15");
+    check();
+    click(G::Pokr);
+    EXPECT_EQ(spr()->PageSize, 5);
+    EXPECT_EQ(spr()->lbPostup.caption(), "10 / 15");
+    answerStatement(2, false);
+    EXPECT_EQ(spr()->lbPostup.caption(), "11 / 15");
+}

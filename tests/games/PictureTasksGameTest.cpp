@@ -203,3 +203,30 @@ TEST_F(PictureTasks, ThePictureGameIsOfferedWithAllItsTaskScreens) {
     EXPECT_TRUE(list()->HasAllTaskScreens());
     EXPECT_EQ(program->games.Find(GameKind::Pictures), list());
 }
+
+TEST_F(PictureTasks, TheProgressFigureCountsTheTasksAnswered) {
+    ASSERT_TRUE(start(15));
+    EXPECT_EQ(list()->lbPostup.caption(), "0 / 15");
+    click(O::lbOt(1));
+    ASSERT_EQ(top(), foto());
+    choose(0);
+    closePhoto();
+    ASSERT_EQ(top(), list());
+    EXPECT_EQ(list()->lbPostup.caption(), "1 / 15");
+    click(O::lbOt(1)); // answered again: still one task
+    choose(1);
+    closePhoto();
+    click(O::lbOt(3));
+    choose(2);
+    closePhoto();
+    EXPECT_EQ(list()->lbPostup.caption(), "2 / 15");
+    check();
+    click(G::Pokr);
+    ASSERT_EQ(list()->PageSize, 5);
+    EXPECT_EQ(list()->lbPostup.caption(), "10 / 15") << "the tasks of a checked page count as done";
+    click(O::lbOt(5));
+    choose(0);
+    closePhoto();
+    EXPECT_EQ(list()->lbPostup.caption(), "11 / 15");
+    EXPECT_TRUE(list()->lbPostup.visible());
+}

@@ -184,6 +184,34 @@ TEST(Harness, MessageBoxWrapsItsTextInsideTheBox) {
             EXPECT_EQ(squeezed(joined), squeezed(c.text)) << "no text is lost";
             EXPECT_GT(lines.size(), 1u);
         }
+TEST(Harness, AMessageBoxTakesTheMouseFromAPressedControlAndTellsIt) {
+    // Answered on screen or by a script, the box takes the mouse: the pressed control hears of it once, and the
+    // release after the box is no longer its own (no release to it from afar, no click).
+    for (const bool scripted : {false, true}) {
+        SCOPED_TRACE(scripted ? "scripted answer" : "answered on screen");
+        Harness h;
+        Screen s(h.app);
+        int lost = 0;
+        int ups = 0;
+        int clicks = 0;
+        s.button.onCaptureLost = [&](Control&) { ++lost; };
+        s.button.onMouseUp = [&](Control&, MouseButton, Point) { ++ups; };
+        s.button.onClick = [&](Control&) { ++clicks; };
+        h.press(120, 110);
+        if (scripted) {
+            h.backend.answerNextBox(MessageResult::No);
+        } else {
+            h.backend.whenIdle([&] { h.backend.key(Key::Escape); });
+        }
+        h.app.messageBox("Text", "Caption", MessageIcon::Question, MessageButtons::YesNo);
+        EXPECT_EQ(lost, 1);
+        h.release(400, 400);
+        EXPECT_EQ(ups, 0) << "the release far from the control is not the control's";
+        EXPECT_EQ(clicks, 0);
+        // A box with no control pressed tells no one.
+        h.backend.answerNextBox(MessageResult::Ok);
+        h.app.messageBox("Text", "Caption", MessageIcon::Information);
+        EXPECT_EQ(lost, 1);
     }
 }
 

@@ -41,8 +41,8 @@ void TRowCover::Cover(const tk::Bitmap& background) {
 TPagedGame::TPagedGame(tk::Application& app, GameState& state, const PagedGameLinks& links, GameKind kind,
                        std::string caption, const std::array<layout::Box, kRows>& marks)
     : tk::Form(app, std::move(caption)), Pozadi(this), Titul(this), ibKont(this), ibNove(this), ibTab(this),
-      ibZpet(this), Pokr(this, layout::game::Pokr.width, layout::game::Pokr.height), state_(state), links_(links),
-      kind_(kind) {
+      ibZpet(this), Pokr(this, layout::game::Pokr.width, layout::game::Pokr.height), lbPostup(this), state_(state),
+      links_(links), kind_(kind) {
     namespace G = layout::game;
     SetUpGameScreen(*this, Pozadi, Titul, [this] { TitulClick(); });
     SetUpTopButton(
@@ -112,6 +112,7 @@ bool TPagedGame::StartGame() {
     }
     state_.CorrectCount = 0;
     state_.WrongCount = 0;
+    GameLength = state_.ExampleCount;
     Checked = false;
     state_.DrawnSetLarge.Clear();
     ResetGame();
@@ -147,8 +148,19 @@ bool TPagedGame::LoadPage() {
         missingData();
         return false;
     }
+    ShowProgress();
     repaint();
     return true;
+}
+
+std::string TPagedGame::ProgressCaption() const {
+    return ProgressText(ExamplesBefore() + AnsweredOnPage(), GameLength);
+}
+
+void TPagedGame::ShowProgress() {
+    const std::string text = ProgressCaption();
+    lbPostup.setCaption(text);
+    lbPostup.setVisible(!text.empty());
 }
 
 void TPagedGame::clearMarks() {

@@ -85,9 +85,16 @@ public:
     TImageButton ibZpet;
     TRollInButton Pokr;
     std::array<std::unique_ptr<TExtImage>, kRows> Vyhodn;
+    /// How far the game is, in small light letters above the rows (each screen places it).
+    tk::Label lbPostup;
     tk::Bitmap MarkOk, MarkKo;
     bool Checked = false;
     int PageSize = 0;
+    /// The number of examples of the whole game.
+    int GameLength = 0;
+
+    /// Shows in lbPostup how far the game is now (hidden when the screen has nothing to say).
+    void ShowProgress();
 
 protected:
     /// Loads what every paged screen shows (marks, continue frames, top buttons, sounds). Throws tk::FileOpenError.
@@ -111,6 +118,13 @@ protected:
     virtual void SetRowsActive(bool active) = 0;
     /// A press on the mark of a wrong row of a checked page: by default the bubble with BubbleText.
     virtual void WrongMarkPressed(int row, TExtImage& mark);
+    /// The progress figure's text: by default the examples answered of the game's length ("7 / 15"), the pages
+    /// before counting as answered; empty hides the figure.
+    virtual std::string ProgressCaption() const;
+    /// How many rows of the current page have an answer.
+    virtual int AnsweredOnPage() const { return 0; }
+    /// The examples of the pages before the current one.
+    int ExamplesBefore() const { return GameLength - state_.ExampleCount - PageSize; }
     /// The text of the bubble on a wrong row's mark (Windows-1250).
     virtual std::string BubbleText(int row) const { return std::to_string(row); }
 

@@ -3,6 +3,7 @@
 #include "core/ContentText.h"
 #include "core/Random.h"
 #include "games/matching/USpojLayout.h"
+#include "rules/Pages.h"
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 #include "ui/TextFit.h"
@@ -58,6 +59,7 @@ TwndSpoj::TwndSpoj(tk::Application& app, GameState& state, const PagedGameLinks&
         label->transparent = true;
         lbOt[static_cast<std::size_t>(i - 1)] = std::move(label);
     }
+    SetUpProgress(lbPostup, L::lbPostup);
     for (int i = 1; i <= kRows; ++i) {
         auto item = std::make_unique<TMujPanel>(this);
         Place(*item, L::Item(i));
@@ -70,12 +72,15 @@ TwndSpoj::TwndSpoj(tk::Application& app, GameState& state, const PagedGameLinks&
         auto down = [this, it](tk::Control&, tk::MouseButton, tk::Point p) { OvalMouseDown(*it, p); };
         auto move = [this, it](tk::Control&, tk::Point p) { OvalMouseMove(*it, p); };
         auto up = [this, it](tk::Control&, tk::MouseButton, tk::Point) { OvalMouseUp(*it); };
+        auto lost = [this, it](tk::Control&) { OvalCaptureLost(*it); };
         item->onMouseDown = down;
         item->onMouseMove = move;
         item->onMouseUp = up;
         item->Text.onMouseDown = down;
         item->Text.onMouseMove = move;
         item->Text.onMouseUp = up;
+        item->onCaptureLost = lost;
+        item->Text.onCaptureLost = lost;
         Items[static_cast<std::size_t>(i - 1)] = std::move(item);
     }
 }
@@ -163,6 +168,23 @@ std::string TwndSpoj::BubbleText(int row) const {
                                                              : std::string();
 }
 
+std::string TwndSpoj::ProgressCaption() const {
+    // Every row carries an answer all the time, so a count of answered rows would say nothing: the figure names
+    // the page of a game of more than one.
+    const std::vector<int> pages = PageSizes(GameLength);
+    if (pages.size() < 2) {
+        return {};
+    }
+    int page = 1;
+    for (std::size_t p = 0, before = 0; p + 1 < pages.size(); ++p) {
+        before += static_cast<std::size_t>(pages[p]);
+        if (static_cast<int>(before) <= ExamplesBefore()) {
+            ++page;
+        }
+    }
+    return "strana " + ProgressText(page, static_cast<int>(pages.size()));
+}
+
 void TwndSpoj::OvalMouseDown(TMujPanel& item, tk::Point local) {
     if (Checked) {
         return;
@@ -181,14 +203,25 @@ void TwndSpoj::OvalMouseMove(TMujPanel& item, tk::Point local) {
 }
 
 void TwndSpoj::OvalMouseUp(TMujPanel& item) {
-    if (Checked) {
-        return;
+    if (Checked || !Dragging) {
+        return; // a release with no drag of its own (the press went to a message box)
     }
     Dragging = false;
     TMujPanel* target = FindDropTarget();
     if (target && target != &item) {
         item.ExchangeWith(*target);
     }
+    item.setPosition(item.HomeLeft, item.HomeTop);
+    repaint();
+}
+
+void TwndSpoj::OvalCaptureLost(TMujPanel& item) {
+    // A message box took the mouse mid-drag (the window closed and the pupil answered No): no release comes, so
+    // the drag ends here with no exchange, and a later move without a button moves nothing.
+    if (!Dragging) {
+        return;
+    }
+    Dragging = false;
     item.setPosition(item.HomeLeft, item.HomeTop);
     repaint();
 }

@@ -3,9 +3,9 @@
 // answers; the check marks every row.
 #pragma once
 
+#include "games/common/PagedGame.h"
 #include "rules/SpojRules.h"
 #include "toolkit/Control.h"
-#include "games/common/PagedGame.h"
 
 #include <array>
 #include <memory>
@@ -39,6 +39,8 @@ public:
     void OvalMouseDown(TMujPanel& item, tk::Point local);
     void OvalMouseMove(TMujPanel& item, tk::Point local);
     void OvalMouseUp(TMujPanel& item);
+    /// The mouse was taken away during a drag: the item goes home and the drag ends.
+    void OvalCaptureLost(TMujPanel& item);
     /// The visible item under the mouse when a drag ends, by strict comparisons (an item's outermost pixels do not
     /// count), the items taken in their drawing order; nothing when none is.
     TMujPanel* FindDropTarget() const;
@@ -58,6 +60,7 @@ protected:
     std::vector<bool> JudgeRows() const override;
     void SetRowsActive(bool active) override;
     std::string BubbleText(int row) const override;
+    std::string ProgressCaption() const override;
 
 private:
     /// The topic's section of the game's content file; nothing when it is missing.

@@ -9,6 +9,8 @@ namespace kvo::layout::spoj {
 
 inline constexpr int kRowPitch = 32;
 
+/// The page of a game of two pages ("strana 1 / 2"), right of the answers' heading.
+inline constexpr Box lbPostup{497, 95, 120, 22};
 /// The question of row i (1-based).
 constexpr Box lbOt(int i) {
     return {86, 126 + kRowPitch * (i - 1), 230, 20};

@@ -92,6 +92,7 @@ void TMapTaskScreen::PokrClick() {
         return;
     }
     application().waitWithMessages(100);
+    list_.ShowProgress();
     close();
 }
 

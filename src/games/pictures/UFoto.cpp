@@ -140,6 +140,7 @@ void TwndFoto::PokrClick() {
         return;
     }
     application().waitWithMessages(100);
+    list_.ShowProgress();
     close();
 }
 

@@ -36,6 +36,7 @@ TwndObrazky::TwndObrazky(tk::Application& app, GameState& state, const PagedGame
         opened->onClick = [this](tk::Control& c) { MapaClick(c.tag); };
         Odp[at] = std::move(opened);
     }
+    SetUpProgress(lbPostup, L::lbPostup);
 }
 
 void TwndObrazky::FormCreate() {
@@ -116,6 +117,14 @@ bool TwndObrazky::DrawPage() {
         Odp[static_cast<std::size_t>(i)]->clearPicture();
     }
     return true;
+}
+
+int TwndObrazky::AnsweredOnPage() const {
+    int answered = 0;
+    for (int i = 0; i < PageSize && i < static_cast<int>(Store.Tasks.size()); ++i) {
+        answered += Store.Tasks[static_cast<std::size_t>(i)].Answered() ? 1 : 0;
+    }
+    return answered;
 }
 
 std::vector<bool> TwndObrazky::JudgeRows() const {

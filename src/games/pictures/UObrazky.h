@@ -58,6 +58,7 @@ protected:
     std::vector<bool> JudgeRows() const override;
     void SetRowsActive(bool active) override;
     void WrongMarkPressed(int row, TExtImage& mark) override;
+    int AnsweredOnPage() const override;
 
 private:
     TaskScreen* screenFor(int row);

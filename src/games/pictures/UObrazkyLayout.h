@@ -10,6 +10,8 @@ namespace kvo::layout::obrazky {
 
 inline constexpr int kRowPitch = 36;
 
+/// The tasks answered of the game ("7 / 15"), above the marks of opened tasks.
+inline constexpr Box lbPostup{462, 81, 140, 20};
 /// The task text of row i (1-based).
 constexpr Box lbOt(int i) {
     return {18, 106 + kRowPitch * (i - 1), 561, 20};

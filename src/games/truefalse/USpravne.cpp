@@ -35,6 +35,7 @@ TwndSpravne::TwndSpravne(tk::Application& app, GameState& state, const PagedGame
         Odp[at] = std::move(button);
         Answers[at] = AnswerState::Unanswered;
     }
+    SetUpProgress(lbPostup, L::lbPostup);
     zakryti.hide();
 }
 
@@ -127,7 +128,16 @@ void TwndSpravne::OdpMouseDown(int row) {
     application().playSound(state_.ClickSoundPath);
     Answers[i] = NextAnswer(Answers[i]);
     button.setPicture(Answers[i] == AnswerState::True ? YesPicture : NoPicture);
+    ShowProgress();
     button.repaint();
+}
+
+int TwndSpravne::AnsweredOnPage() const {
+    int answered = 0;
+    for (int i = 0; i < PageSize && i < kRows; ++i) {
+        answered += Answers[static_cast<std::size_t>(i)] != AnswerState::Unanswered ? 1 : 0;
+    }
+    return answered;
 }
 
 std::vector<bool> TwndSpravne::JudgeRows() const {

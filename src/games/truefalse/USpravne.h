@@ -37,6 +37,7 @@ protected:
     std::vector<bool> JudgeRows() const override;
     void SetRowsActive(bool active) override;
     std::string BubbleText(int row) const override;
+    int AnsweredOnPage() const override;
 
 private:
     /// The topic's section of the game's content file; nothing when it is missing.

@@ -10,6 +10,8 @@ namespace kvo::layout::spravne {
 
 inline constexpr int kRowPitch = 36;
 
+/// The statements answered of the game ("7 / 15"), above the answer buttons.
+inline constexpr Box lbPostup{465, 81, 140, 20};
 /// The statement of row i (1-based).
 constexpr Box lbOt(int i) {
     return {19, 106 + kRowPitch * (i - 1), 517, 20};
