@@ -184,6 +184,9 @@ TEST(Harness, MessageBoxWrapsItsTextInsideTheBox) {
             EXPECT_EQ(squeezed(joined), squeezed(c.text)) << "no text is lost";
             EXPECT_GT(lines.size(), 1u);
         }
+    }
+}
+
 TEST(Harness, AMessageBoxTakesTheMouseFromAPressedControlAndTellsIt) {
     // Answered on screen or by a script, the box takes the mouse: the pressed control hears of it once, and the
     // release after the box is no longer its own (no release to it from afar, no click).
