@@ -9,9 +9,9 @@
 #include "games/pictures/UObrazky.h"
 #include "games/pictures/UObrazkyLayout.h"
 #include "games/pictures/UPlocha.h"
-#include "toolkit/Canvas.h"
 #include "results/UTabulka.h"
 #include "results/UTabulkaLayout.h"
+#include "toolkit/Canvas.h"
 #include "ui/GameScreenLayout.h"
 
 using namespace kvo;
@@ -155,7 +155,26 @@ TEST_F(MapTasks, ABRegionClickIsJudgedByTheConnectedAreaOfItsColour) {
     const obr::TOtazka& task = list()->Task(1);
     EXPECT_EQ(task.Chosen, 2) << "the right place wins in an area of two places";
     click(300, 420);
-    EXPECT_EQ(task.Chosen, obr::kClickedElsewhere) << "the islet has the west's colour but no place";
+    EXPECT_EQ(task.Chosen, 0) << "the islet has the west's colour and no place of its own: it is the west's island";
+}
+
+TEST_F(MapTasks, ABClickOnAnAreaOfASharedColourWithoutAPlaceIsNoPlace) {
+    // Two places of one colour: a third area of that colour cannot be told apart, so it is no answer.
+    tk::Bitmap map(640, 480, kSea);
+    {
+        tk::Canvas c(map);
+        c.fillRect(tk::Rect{20, 100, 200, 300}, kLandA);
+        c.fillRect(tk::Rect{400, 100, 200, 300}, kLandA);
+        c.fillRect(tk::Rect{280, 400, 40, 40}, kLandA);
+    }
+    install.writePicture("BMP/mapy/mapa.bmp", map);
+    writeSection("B", {tk::W("100 240 Západ"), tk::W("500 240 Východ"), tk::W("500 120 Sever"), tk::W("100 120 Juh"),
+                       tk::W("550 300 Stred")});
+    startAndOpen([](obr::TOtazka& t) { t.Correct = 0; });
+    ASSERT_EQ(top(), surface());
+    click(300, 420);
+    const obr::TOtazka& task = list()->Task(1);
+    EXPECT_EQ(task.Chosen, obr::kClickedElsewhere);
     EXPECT_EQ(task.ClickX, 300);
     EXPECT_EQ(task.ClickY, 420);
     moveOn();

@@ -144,6 +144,22 @@ void TwndPlocha::FormMouseUp(tk::Point at) {
             answer = static_cast<int>(i);
         }
     }
+    if (!answer && t.Kind == 'B') {
+        // An island or exclave of a state is an area of its own without the state's point, yet it is the state:
+        // a colour that belongs to one place only names that place wherever it is clicked.
+        const tk::Color clicked = PatchedPicture.pixel(at.x, at.y);
+        std::optional<int> owner;
+        int owners = 0;
+        for (std::size_t i = 0; i < t.Positions.size(); ++i) {
+            if (t.Positions[i].AnchorColor == clicked) {
+                owner = static_cast<int>(i);
+                ++owners;
+            }
+        }
+        if (owners == 1) {
+            answer = owner;
+        }
+    }
     if (answer) {
         t.Chosen = static_cast<std::uint8_t>(*answer);
         t.ClickX = 0;
