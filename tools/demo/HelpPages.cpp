@@ -269,9 +269,9 @@ void drawAuthorsPage(Canvas& c) {
         {"libjpeg-turbo", "IJG a BSD"},
         {"inih", "BSD"},
         {"písmo Noto Sans", "SIL OFL 1.1"},
-        {"librsvg", "LGPL 2.1+"},
     };
     const char* mapSources[][2] = {
+        {"librsvg", "LGPL 2.1+"},
         {"snímky Zeme od NASA", "voľné dielo"},
         {"vlajky: svg-country-flags", "voľné dielo"},
         {"mapy: Natural Earth", "voľné dielo"},
