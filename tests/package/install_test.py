@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The Debian package installed for real: its files, the pupils' group and the shared data folder, the game started
-from the installed files with no --config-dir by two pupils of the group (ended with SIGTERM, which writes tab.dat),
+from the installed files with no --config-dir by two pupils of the group (ended with SIGTERM; a game that entered nothing leaves tab.dat alone),
 an upgrade that keeps a school's results and changed files, and a purge that leaves nothing behind.
 
 Needs root. It installs into a throwaway root: an overlay of this machine's own file system in a private mount
@@ -229,7 +229,7 @@ def main():
         xs = XServer()
         for user in PUPILS:
             play_nothing(xs, user)
-            check_data_folder(expect_tab_owner=user)
+            check_data_folder()
         check(os.path.getsize(os.path.join(DATA, "Vysledky.dat")) == 0, "nothing played, nothing logged")
 
         # The teacher's report of the installed game's log.
@@ -249,6 +249,8 @@ def main():
         os.remove(own)
         with open(own, "wb") as f:
             f.write(b"teacher's own")
+        # A pupil's save replaces tab.dat with a file of the pupil's own: the upgrade must keep that file.
+        os.chown(os.path.join(DATA, "tab.dat"), pwd.getpwnam(PUPILS[-1]).pw_uid, grp.getgrnam("kvorana").gr_gid)
         with open(os.path.join(DATA, "tab.dat"), "rb") as f:
             tab = f.read()
         os.remove(os.path.join(DATA, "test.dat"))  # a lost link comes back
