@@ -32,4 +32,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos);
 /// Appends the UTF-8 form of `cp` to `out`.
 void appendUtf8(std::string& out, char32_t cp);
 
+/// The text with "<", ">", "&" and '"' written as HTML entities, for text and attribute values of a page.
+std::string HtmlEscape(std::string_view text);
+
 } // namespace tk

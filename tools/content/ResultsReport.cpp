@@ -1,5 +1,6 @@
 // The results report as a web page and as CSV.
 #include "ResultsReport.h"
+#include "base/Encoding.h"
 
 #include "core/Topics.h"
 
@@ -11,29 +12,6 @@
 namespace kvo::results {
 
 namespace {
-
-std::string html(std::string_view s) {
-    std::string out;
-    for (const char ch : s) {
-        switch (ch) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
 
 std::string csvField(std::string_view s) {
     if (s.find_first_of(",\";\r\n") == std::string_view::npos && (s.empty() || (s.front() != ' ' && s.back() != ' '))) {
@@ -215,7 +193,7 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
                       "<title>Výsledky žiakov – Kvorana Orbenik</title>\n<style>" +
                       std::string(kStyle) + "</style>\n</head>\n<body>\n";
     out += "<h1>Výsledky žiakov</h1>\n";
-    out += "<p class=\"meta\">Kvorana Orbenik · záznam výsledkov <b>" + html(info.source) + "</b></p>\n";
+    out += "<p class=\"meta\">Kvorana Orbenik · záznam výsledkov <b>" + tk::HtmlEscape(info.source) + "</b></p>\n";
     std::optional<Day> first;
     std::optional<Day> last;
     for (const LogEntry& e : entries) {
@@ -228,9 +206,9 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
     if (first) {
         summary += ", " + (*first == *last ? SlovakDay(*first) : "od " + SlovakDay(*first) + " do " + SlovakDay(*last));
     }
-    out += "<p class=\"meta\">" + html(summary) + "</p>\n";
+    out += "<p class=\"meta\">" + tk::HtmlEscape(summary) + "</p>\n";
     if (!info.filter.empty()) {
-        out += "<p class=\"meta\">Výber: " + html(info.filter) + "</p>\n";
+        out += "<p class=\"meta\">Výber: " + tk::HtmlEscape(info.filter) + "</p>\n";
     }
 
     if (entries.empty()) {
@@ -256,7 +234,7 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
                "class=\"topics\">\n<thead><tr><th>Téma</th>"
                "<th class=\"n\">Počet hier</th><th class=\"n\">Priemerná známka</th></tr></thead>\n<tbody>\n";
         for (const auto& [topic, list] : topics) {
-            out += "<tr><td>" + html(topic.empty() ? "(bez témy)" : topic) + "</td><td class=\"n\">" +
+            out += "<tr><td>" + tk::HtmlEscape(topic.empty() ? "(bez témy)" : topic) + "</td><td class=\"n\">" +
                    std::to_string(list.size()) + "</td><td class=\"n\">" + AverageGrade(list) + "</td></tr>\n";
         }
         std::vector<const LogEntry*> all;
@@ -269,7 +247,7 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
 
         out += "<h2>Výsledky podľa žiakov</h2>\n";
         for (const PupilGames& p : pupils) {
-            out += "<section class=\"pupil\">\n<header><h3>" + html(p.name.empty() ? "(bez mena)" : p.name) +
+            out += "<section class=\"pupil\">\n<header><h3>" + tk::HtmlEscape(p.name.empty() ? "(bez mena)" : p.name) +
                    "</h3><span>" + games(p.games.size()) + " · priemerná známka " + AverageGrade(p.games) +
                    "</span></header>\n";
             out += "<table class=\"games\">\n<colgroup><col class=\"date\"><col class=\"time\"><col class=\"kind\">"
@@ -283,13 +261,13 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
                 if (firstRow || e->topic != topic) {
                     topic = e->topic;
                     firstRow = false;
-                    out += "<tr class=\"topic\"><td colspan=\"7\">" + html(topic.empty() ? "(bez témy)" : topic) +
-                           "</td></tr>\n";
+                    out += "<tr class=\"topic\"><td colspan=\"7\">" +
+                           tk::HtmlEscape(topic.empty() ? "(bez témy)" : topic) + "</td></tr>\n";
                 }
-                out += "<tr><td>" + html(dayText(*e)) + "</td><td>" + html(e->time) + "</td><td>" + html(e->kind) +
-                       "</td><td class=\"n\">" + std::to_string(e->examples) + "</td><td class=\"n\">" +
-                       std::to_string(e->correct) + "</td><td class=\"n\">" + std::to_string(e->wrong) +
-                       "</td><td class=\"c\">" + gradeBadge(e->grade) + "</td></tr>\n";
+                out += "<tr><td>" + tk::HtmlEscape(dayText(*e)) + "</td><td>" + tk::HtmlEscape(e->time) + "</td><td>" +
+                       tk::HtmlEscape(e->kind) + "</td><td class=\"n\">" + std::to_string(e->examples) +
+                       "</td><td class=\"n\">" + std::to_string(e->correct) + "</td><td class=\"n\">" +
+                       std::to_string(e->wrong) + "</td><td class=\"c\">" + gradeBadge(e->grade) + "</td></tr>\n";
             }
             out += "</tbody>\n</table>\n</section>\n";
         }
@@ -297,11 +275,11 @@ std::string ReportHtml(const std::vector<LogEntry>& entries, const std::vector<L
     if (!problems.empty()) {
         out += "<h2>Riadky, ktoré sa nedali prečítať</h2>\n<ul class=\"problems\">\n";
         for (const LogProblem& pr : problems) {
-            out += "<li>riadok " + std::to_string(pr.line) + ": " + html(pr.message) + "</li>\n";
+            out += "<li>riadok " + std::to_string(pr.line) + ": " + tk::HtmlEscape(pr.message) + "</li>\n";
         }
         out += "</ul>\n";
     }
-    out += "<footer>Pripravil kvorana-content" + (info.made.empty() ? std::string() : " " + html(info.made)) +
+    out += "<footer>Pripravil kvorana-content" + (info.made.empty() ? std::string() : " " + tk::HtmlEscape(info.made)) +
            ".</footer>\n</body>\n</html>\n";
     return out;
 }

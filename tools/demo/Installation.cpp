@@ -1,6 +1,7 @@
 // Puts the installation together: the picture folders, the pointers and sounds, the data folder and the
 // settings file, and on request a gallery of PNG pictures with an index page.
 #include "Installation.h"
+#include "base/Encoding.h"
 
 #include "Assets.h"
 #include "Gallery.h"
@@ -130,26 +131,6 @@ bool renderAll(const std::vector<PictureFolder>& folders, const Options& options
     return !failed;
 }
 
-std::string htmlEscape(const std::string& s) {
-    std::string out;
-    for (char ch : s) {
-        switch (ch) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
-
 bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vector<Pointer>& ptrs,
                        const std::vector<std::pair<std::string, std::string>>& previews, const std::string& mapsHtml,
                        const std::string& galleryDir,
@@ -164,29 +145,31 @@ bool writeGalleryIndex(const std::vector<PictureFolder>& folders, const std::vec
     html += "<h2>Náhľady obrazoviek</h2>\n<p>Obrázky poskladané tak, ako ich obrazovky kladú, s ukážkovými "
             "textami v popisoch.</p>\n";
     for (const auto& [src, captionText] : previews) {
-        html += "<figure><img src=\"" + htmlEscape(src) + "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>" +
-                htmlEscape(captionText) + "</figcaption></figure>\n";
+        html += "<figure><img src=\"" + tk::HtmlEscape(src) + "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>" +
+                tk::HtmlEscape(captionText) + "</figcaption></figure>\n";
     }
     if (!photoTasks.empty()) {
         html +=
             "<h2>Fotografické úlohy</h2>\n<p>Každá úloha z obr.txt tak, ako ju žiak uvidí: otázka, fotografia a tri "
             "popisy; značka je pri správnom popise ako v zobrazení riešenia.</p>\n";
         for (const auto& [src, captionText] : photoTasks) {
-            html += "<figure><img src=\"" + htmlEscape(src) + "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>" +
-                    htmlEscape(captionText) + "</figcaption></figure>\n";
+            html += "<figure><img src=\"" + tk::HtmlEscape(src) +
+                    "\" width=\"640\" height=\"480\" alt=\"\"><figcaption>" + tk::HtmlEscape(captionText) +
+                    "</figcaption></figure>\n";
         }
     }
     std::size_t count = 0;
     for (const PictureFolder& f : folders) {
-        html += "<h2>media/" + htmlEscape(f.path) + "</h2>\n";
+        html += "<h2>media/" + tk::HtmlEscape(f.path) + "</h2>\n";
         if (f.pictures.empty()) {
             html += "<p>(zatiaľ prázdny priečinok)</p>\n";
         }
         for (const Picture& p : f.pictures) {
             const std::string src = f.path + "/" + pngName(p.name);
-            html += "<figure><img src=\"" + htmlEscape(src) + "\" width=\"" + std::to_string(p.width) + "\" height=\"" +
-                    std::to_string(p.height) + "\" alt=\"\"><figcaption>" + htmlEscape(p.name) + " &middot; " +
-                    std::to_string(p.width) + "&times;" + std::to_string(p.height) + "</figcaption></figure>\n";
+            html += "<figure><img src=\"" + tk::HtmlEscape(src) + "\" width=\"" + std::to_string(p.width) +
+                    "\" height=\"" + std::to_string(p.height) + "\" alt=\"\"><figcaption>" + tk::HtmlEscape(p.name) +
+                    " &middot; " + std::to_string(p.width) + "&times;" + std::to_string(p.height) +
+                    "</figcaption></figure>\n";
             ++count;
         }
     }
