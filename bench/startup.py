@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "smoke"))
-from xsession import Game, Installation, XServer  # noqa: E402
+from xsession import Game, Installation, XServer, display_colour  # noqa: E402
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 baseline = None
@@ -62,7 +62,9 @@ def bmp_pixels(path, points):
 
 
 POINTS = [(320, 240), (100, 100), (540, 400), (320, 60)]
-TITLE = bmp_pixels(os.path.join(demo, "media", "BMP", "title.bmp"), POINTS)
+TITLE_EXACT = bmp_pixels(os.path.join(demo, "media", "BMP", "title.bmp"), POINTS)
+# A build that shows its pictures in the 16 bits of the display mode, or one that shows them exactly.
+TITLES = [[display_colour(c) for c in TITLE_EXACT], TITLE_EXACT]
 
 
 def mapped(xs, name):
@@ -81,7 +83,7 @@ def measure_game(xs, program):
         window_ms.append((time.monotonic() - start) * 1000)
         shown = time.monotonic()
         w = mapped(xs, "Kvorana Orbenik")[0]
-        while xs.pixels(w, POINTS) != TITLE:
+        while xs.pixels(w, POINTS) not in TITLES:
             time.sleep(0.002)
         title_ms.append((time.monotonic() - start) * 1000)
         time.sleep(max(0.0, SETTLE - (time.monotonic() - shown)))
@@ -100,7 +102,7 @@ def measure_game(xs, program):
         else:
             # Click until the title page closes: from then on the main window takes input.
             clicked = time.monotonic()
-            while xs.pixels(w, POINTS) == TITLE:
+            while xs.pixels(w, POINTS) in TITLES:
                 xs.click(w, 320, 240)
             input_ms.append((time.monotonic() - clicked) * 1000)
         game.terminate()

@@ -53,7 +53,7 @@ void TwndSelect::FormCreate() {
     g.CategoryNumber = 0;
     g.TopicInCategory = 0;
     const std::string& m = g.MediaRoot;
-    BackgroundBitmap = tk::Bitmap::load(m + "BMP\\select\\bckg.bmp");
+    BackgroundBitmap = tk::Bitmap::loadForDisplay(m + "BMP\\select\\bckg.bmp");
     Pozadi.setPicture(BackgroundBitmap);
     ibKonec.LoadPictures(m + "BMP\\select\\mkone.bmp", m + "BMP\\select\\mkoneh.bmp");
     GiveSounds(*this, state_, true);
@@ -66,8 +66,8 @@ void TwndSelect::FormCreate() {
     for (int t = 1; t <= 18; ++t) {
         char num[8];
         std::snprintf(num, sizeof num, "%02d", t);
-        TopicPictures.push_back(tk::Bitmap::load(m + "BMP\\select\\r_" + num + "_0.bmp"));
-        TopicPictures.push_back(tk::Bitmap::load(m + "BMP\\select\\r_" + num + "_1.bmp"));
+        TopicPictures.push_back(tk::Bitmap::loadForDisplay(m + "BMP\\select\\r_" + num + "_0.bmp"));
+        TopicPictures.push_back(tk::Bitmap::loadForDisplay(m + "BMP\\select\\r_" + num + "_1.bmp"));
     }
     for (int grp = 1; grp <= 5; ++grp) {
         GroupButtons[grp - 1]->setPicture(imglstTyp.image(grp - 1));

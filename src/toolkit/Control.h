@@ -119,9 +119,10 @@ public:
     }
     void setPicture(const Bitmap& b);
     void setPicture(Bitmap&& b);
-    /// Loads a picture file of the installation (throws FileOpenError). A Windows bitmap is only checked here
-    /// (it exists, its headers are those of a picture within the limits) and decoded when the picture is first
-    /// needed: when its form is shown, painted or the picture is asked for.
+    /// Loads a picture file of the installation in the display's form (Bitmap::loadForDisplay; throws
+    /// FileOpenError). A Windows bitmap is only checked here (it exists, its headers are those of a picture within
+    /// the limits) and decoded when the picture is first needed: when its form is shown, painted or the picture is
+    /// asked for.
     void loadPicture(const std::string& name);
     void clearPicture();
     /// Decodes a picture that loadPicture only checked (throws FileOpenError when the file cannot be read now).

@@ -173,8 +173,8 @@ TEST_F(PagedGames, GamesArePlayedInPagesOfTenAndFive) {
             EXPECT_EQ(game->Vyhodn[9]->visible(), size == 10);
             if (c.kind == GameKind::Matching) {
                 EXPECT_EQ(spoj()->Items[5]->visible(), size == 10);
-                const tk::Bitmap bg =
-                    tk::Bitmap::load(Game().MediaRoot + (size == 10 ? "bmp\\2bck_10.bmp" : "bmp\\2bck_5.bmp"));
+                const tk::Bitmap bg = tk::Bitmap::loadForDisplay(Game().MediaRoot +
+                                                                 (size == 10 ? "bmp\\2bck_10.bmp" : "bmp\\2bck_5.bmp"));
                 EXPECT_EQ(spoj()->Pozadi.picture().pixel(320, 470), bg.pixel(320, 470));
             } else {
                 EXPECT_EQ(spr()->zakryti.visible(), size == 5) << "the cover over rows 6 to 10";
