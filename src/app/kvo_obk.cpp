@@ -326,6 +326,8 @@ void Program::CreateScreens() {
     if (s.wndObrazky->HasAllTaskScreens()) {
         games.Register(GameKind::Pictures, *s.wndObrazky);
     }
+    // What the screens decoded while they were made (to read a colour) waits on disk until they are shown.
+    app.releaseHiddenPictures();
 }
 
 void Program::WarnWhenResultsCannotBeKept() {

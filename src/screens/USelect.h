@@ -11,6 +11,7 @@
 #include "ui/ImageButton.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace kvo {
@@ -42,7 +43,9 @@ public:
     tk::Bitmap BackgroundBitmap;
     std::array<TExtImage*, 5> GroupButtons{};
     std::array<TImageButton*, 6> TopicButtons{};
-    std::vector<tk::Bitmap> TopicPictures; ///< 2(t-1): normal, 2(t-1)+1: hover picture of topic t
+    /// The file of topic t's button picture, normal (hover 0) or under the mouse (hover 1). The files are checked
+    /// when the screen is made and loaded when their group is chosen.
+    std::string TopicPictureFile(int topic, int hover) const;
 
 private:
     GameState& state_;

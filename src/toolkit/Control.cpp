@@ -233,6 +233,11 @@ void Image::releasePicture() {
     pending_ = true;
 }
 
+void Image::discardDrawing() {
+    drawnInto_ = false;
+    releasePicture();
+}
+
 void Image::clearPicture() {
     if (picture_.empty() && !pending_) {
         return;

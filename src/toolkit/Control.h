@@ -130,6 +130,11 @@ public:
     /// Gives back the memory of a picture loaded from a file and never drawn into; it is decoded again when next
     /// needed. Called for the images of a form that is hidden.
     void releasePicture();
+    /// As releasePicture, also for a picture drawn into: what was drawn is gone and the file's picture comes back
+    /// when next needed. For a screen whose drawing is done anew each time it is used.
+    void discardDrawing();
+    /// True while the picture's pixels are in memory (not only its file checked, nor given back).
+    bool pictureInMemory() const { return !picture_.empty(); }
 
     bool stretch = false;
     bool center = false;

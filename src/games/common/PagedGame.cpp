@@ -241,6 +241,8 @@ void TPagedGame::PokrClick() {
     HideBubble();
     links_.table.Show(links_.setup, true, std::as_const(Pozadi).picture());
     hideForm();
+    // The game is over: its background is drawn anew for the next one.
+    Pozadi.discardDrawing();
 }
 
 void TPagedGame::ibTabMouseDown() {
@@ -253,6 +255,7 @@ void TPagedGame::ibZpetClick() {
     application().waitWithMessages(100);
     links_.setup.showForm();
     hideForm();
+    Pozadi.discardDrawing();
 }
 
 void TPagedGame::TitulClick() {

@@ -50,14 +50,8 @@ void TwndSpravne::FormCreate() {
     NoPicture = tk::Bitmap::loadForDisplay(m + "bmp\\3bck_no.bmp");
     LoadSharedPictures();
     zakryti.Load(m, std::as_const(Pozadi).picture());
-    // An unanswered button shows no picture: its look is drawn into the background under it.
-    const tk::Bitmap unanswered = tk::Bitmap::loadForDisplay(m + "bmp\\3bck_q.bmp");
-    for (int i = 1; i <= kRows; ++i) {
-        const layout::Box at = L::Odp(i);
-        Pozadi.picture().copyFrom(unanswered, tk::Rect{0, 0, unanswered.width(), unanswered.height()},
-                                  {at.left, at.top});
-    }
-    Pozadi.invalidate();
+    // The unanswered buttons' look is drawn into the background when a game starts; the file is checked now.
+    tk::Bitmap::probe(m + "bmp\\3bck_q.bmp");
     Checked = false;
 }
 
@@ -77,6 +71,13 @@ void TwndSpravne::ResetGame() {
     const tk::Bitmap title =
         tk::Bitmap::loadForDisplay(state_.MediaRoot + "BMP\\3bck" + std::to_string(state_.TopicNumber) + ".bmp");
     Pozadi.picture().copyFrom(title, tk::Rect{0, 0, Titul.width(), Titul.height()}, {0, 0});
+    // An unanswered button shows no picture: its look is drawn into the background under it.
+    const tk::Bitmap unanswered = tk::Bitmap::loadForDisplay(state_.MediaRoot + "bmp\\3bck_q.bmp");
+    for (int i = 1; i <= kRows; ++i) {
+        const layout::Box at = L::Odp(i);
+        Pozadi.picture().copyFrom(unanswered, tk::Rect{0, 0, unanswered.width(), unanswered.height()},
+                                  {at.left, at.top});
+    }
     Pozadi.invalidate();
     Titul.clearPicture();
     zakryti.hide();
