@@ -156,6 +156,11 @@ def game_pid(proc):
     return wait_for("the program under its wrapper", found, timeout=60)
 
 
+def similar(seen, look):
+    """Most of the points as they were (the task list: its marks and progress figure change)."""
+    return sum(1 for a, b in zip(seen, look) if a == b) >= len(look) * 9 // 10
+
+
 def click_and_wait(xs, w, x, y, points, what, timeout=3.0, tries=6):
     """Clicks until the pixels `points` change (a click on a loaded machine can come before the screen is ready)."""
     before = xs.pixels(w, points)
@@ -209,11 +214,10 @@ def play(xs):
                     if answered:
                         break
                 if not answered:
-                    xs.screenshot(w, "/tmp/kvorana-picturegame-failure.png")
                     raise AssertionError("task %d of page %d could not be answered" % (row + 1, page + 1))
                 time.sleep(0.6)  # the continue button rolls in
                 wait_for("the task list", lambda: (xs.click(w, *CONTINUE) or True) and
-                         xs.pixels(w, whole[:20]) == list_look[:20], timeout=20, step=0.5)
+                         similar(xs.pixels(w, whole), list_look), timeout=30, step=0.5)
                 samples.append(rss(pid, "VmRSS"))
             click_and_wait(xs, w, *CHECK, CONTINUE_AREA, "continue after the check")
             time.sleep(0.6)
@@ -221,6 +225,12 @@ def play(xs):
         samples.append(rss(pid, "VmRSS"))
         peak = rss(pid, "VmHWM")
         return after_start, max(samples), peak
+    except Exception:
+        windows = xs.windows("Kvorana Orbenik")
+        if windows:
+            xs.screenshot(windows[0], "/tmp/kvorana-picturegame-failure.png")
+            print("screenshot of the failure: /tmp/kvorana-picturegame-failure.png", file=sys.stderr)
+        raise
     finally:
         proc.terminate()
         try:

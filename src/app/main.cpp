@@ -1,6 +1,7 @@
 // The entry point of `kvorana`.
 #include "app/kvo_obk.h"
 #include "core/GameState.h"
+#include "toolkit/ExitTrace.h"
 #include "toolkit/sdl/SdlBackend.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         // This program started again to show a message box before its window exists (see nativeMessageBox).
         return tk::SdlBackend::runNativeBoxHelper(argc, argv);
     }
+    tk::startStep("main");
     const kvo::ProgramOptions options = kvo::ParseOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvorana: %s\n\n%s", options.error.c_str(), kvo::UsageText().c_str());
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvorana: SDL: %s\n", error.c_str());
         return 1;
     }
+    tk::startStep("SDL video started");
     int status = 0;
     kvo::Program program(backend, options);
     if (program.Startup()) {
