@@ -274,7 +274,7 @@ void drawAuthorsPage(Canvas& c) {
         {"librsvg", "LGPL 2.1+"},
         {"snímky Zeme od NASA", "voľné dielo"},
         {"vlajky: svg-country-flags", "voľné dielo"},
-        {"mapy: Natural Earth", "voľné dielo"},
+        {"mapy a pobrežia: Natural Earth", "voľné dielo"},
         {"mestá: GeoNames (geonames.org)", "CC BY 4.0"},
         {"rieky Slovenska: GSHHG", "LGPL 3+"},
         {"reliéf: SRTM (NASA), Marble", "LGPL 2.1+"},

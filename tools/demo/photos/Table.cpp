@@ -10,14 +10,8 @@ using namespace paint;
 
 namespace {
 
-constexpr double kGlobeRadius = 162;
 const Col kRed = Col::hex(0xFF2A1A);
 const Col kGrid = Col::hex(0xDDE8F5);
-
-/// The radius that shows `degrees` of a great circle across the picture's width.
-double closeRadius(double degrees) {
-    return (kWidth / 2.0) / std::sin(degrees / 2 * kDeg);
-}
 
 Photo globe(const std::string& name, double lon, double lat, Texture t = Texture::Day) {
     return {name, false, [=](cairo_t* cr, const Sources& s) {
@@ -29,7 +23,7 @@ Photo globe(const std::string& name, double lon, double lat, Texture t = Texture
 Photo close(const std::string& name, double lon, double lat, double degrees, Texture t = Texture::Day) {
     return {name, false, [=](cairo_t* cr, const Sources& s) {
                 space(cr);
-                earth(cr, s, {lon, lat, closeRadius(degrees)}, t);
+                earth(cr, s, {lon, lat, CloseViewRadius(degrees)}, t);
             }};
 }
 
