@@ -77,8 +77,8 @@ TEST(PhotoLook, TheGlobesOfAntarcticaShowItsPeninsulaAndShelvesBetweenOpenSeas) 
         double lat0;
     };
     // Regression guard: the winter sea ice of NASA's map hid the peninsula in a white ring round the continent.
-    for (const Globe& g : {Globe{"zem_antarktida.jpg", 0, -90}, Globe{"ant_polkruh.jpg", 0, -70},
-                           Globe{"pol_juzny.jpg", 0, -90}}) {
+    for (const Globe& g :
+         {Globe{"zem_antarktida.jpg", 0, -90}, Globe{"ant_polkruh.jpg", 0, -70}, Globe{"pol_juzny.jpg", 0, -90}}) {
         const Rendered picture(g.photo);
         const paint::View view{g.lon0, g.lat0, paint::kGlobeRadius};
         for (const Point& p : kAntarctic) {
@@ -96,7 +96,8 @@ TEST(PhotoLook, TheGlobesOfAntarcticaShowItsPeninsulaAndShelvesBetweenOpenSeas) 
                     sea = sea && looksLikeOpenSea(c);
                 }
             }
-            EXPECT_TRUE(p.land ? ice : sea) << g.photo << ": " << p.what << " is not " << (p.land ? "land" : "open sea");
+            EXPECT_TRUE(p.land ? ice : sea)
+                << g.photo << ": " << p.what << " is not " << (p.land ? "land" : "open sea");
         }
     }
 }
@@ -135,8 +136,7 @@ TEST(PhotoLook, CloseViewsOfIslandsAndCoastsCutTheCoastSharp) {
         paint::Col previous = picture.at(int(x0), int(y0));
         const paint::Col sea = previous;
         for (int i = 1; i <= steps; ++i) {
-            const paint::Col here =
-                picture.at(int(x0 + (x1 - x0) * i / steps), int(y0 + (y1 - y0) * i / steps));
+            const paint::Col here = picture.at(int(x0 + (x1 - x0) * i / steps), int(y0 + (y1 - y0) * i / steps));
             biggestStep = std::max(biggestStep, distance(previous, here));
             previous = here;
         }
