@@ -53,7 +53,8 @@ const maps::GeoData* geodata(const Sources& s) {
     return loaded ? &data : nullptr;
 }
 
-// Land (1) or sea (0) of the relief grid at a point, bilinear between the cells' centres.
+// Land (1) or sea (0) of the relief grid at a point: each cell's share of land among its eight neighbours and
+// itself, bilinear between the cells' centres, so that the coast runs round rather than in the cells' steps.
 double reliefLand(const maps::ReliefGrid& g, double lat, double lon) {
     const double x = (lon - g.west) / g.cellDegrees - 0.5;
     const double y = (g.north - lat) / g.cellDegrees - 0.5;
@@ -61,10 +62,19 @@ double reliefLand(const maps::ReliefGrid& g, double lat, double lon) {
     const int y0 = int(std::floor(y));
     const double fx = x - x0;
     const double fy = y - y0;
-    auto at = [&](int cx, int cy) {
+    auto cell = [&](int cx, int cy) {
         cy = std::clamp(cy, 0, g.height - 1);
         cx = ((cx % g.width) + g.width) % g.width;
         return g.metres[std::size_t(cy) * std::size_t(g.width) + std::size_t(cx)] > kSeaMetres ? 1.0 : 0.0;
+    };
+    auto at = [&](int cx, int cy) {
+        double sum = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                sum += cell(cx + dx, cy + dy);
+            }
+        }
+        return sum / 9;
     };
     return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
            (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
