@@ -89,8 +89,7 @@ struct Placement {
 /// then cut at the page's edge).
 std::vector<Placement> Paginate(const std::vector<Flow>& blocks, int& pages, bool& overflow);
 
-template <class Block>
-std::vector<Placement> Paginate(const std::vector<Block>& blocks, int& pages, bool& overflow) {
+template <class Block> std::vector<Placement> Paginate(const std::vector<Block>& blocks, int& pages, bool& overflow) {
     return Paginate(std::vector<Flow>(blocks.begin(), blocks.end()), pages, overflow);
 }
 
