@@ -68,7 +68,7 @@ Projector::Projector(const Frame& frame) : frame_(frame), proj_(std::make_unique
     proj_->pj = proj_create(proj_->ctx, std::string(frame.proj).c_str());
     if (!proj_->pj) {
         proj_context_destroy(proj_->ctx);
-        throw std::runtime_error("PROJ refuses the projection of the frame '" + std::string(frame.name) + "'");
+        throw std::runtime_error("PROJ odmieta projekciu výrezu „" + std::string(frame.name) + "“");
     }
     // The frame's area, sampled densely, fitted into the picture below the band.
     std::vector<PixelPoint> samples;
