@@ -32,7 +32,8 @@ struct SplitMap {
 std::vector<std::uint8_t> LandOfMap(const Sources& s, int width, int height);
 
 /// Splits a map along the land of LandOfMap. The southern ocean's sea ice (white sea south of 50 S in the map) is
-/// replaced by the open sea next to it, so that the coasts of Antarctica show.
+/// replaced by the open sea's colour, so that the coasts of Antarctica show; white or grey sea further north (ice,
+/// clouds) by the sea next to it, up to the Arctic Ocean, which keeps its ice. The sea is slightly blurred.
 SplitMap SplitAlongCoasts(const EarthMap& map, const std::vector<std::uint8_t>& land);
 
 /// How much of each pixel of a view (row by row, `width` x `height`) is land, from 0 to 1. Empty when the sources

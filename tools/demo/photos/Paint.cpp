@@ -171,24 +171,18 @@ const EarthMap& map(const Sources& s, Texture t) {
     return night;
 }
 
-// A map split along the coasts of the geodata; nullptr when the sources name no geodata.
-const SplitMap* split(const Sources& s, Texture t) {
-    static std::once_flag dayOnce;
-    static std::once_flag nightOnce;
-    static std::optional<SplitMap> day;
-    static std::optional<SplitMap> night;
-    auto make = [&s](const EarthMap& m, std::optional<SplitMap>& out) {
+// The day map split along the coasts of the geodata; nullptr when the sources name no geodata.
+const SplitMap* splitDay(const Sources& s) {
+    static std::once_flag once;
+    static std::optional<SplitMap> split;
+    std::call_once(once, [&] {
+        const EarthMap& m = map(s, Texture::Day);
         const std::vector<std::uint8_t> land = LandOfMap(s, m.width, m.height);
         if (!land.empty()) {
-            out = SplitAlongCoasts(m, land);
+            split = SplitAlongCoasts(m, land);
         }
-    };
-    if (t == Texture::Day) {
-        std::call_once(dayOnce, [&] { make(map(s, t), day); });
-        return day ? &*day : nullptr;
-    }
-    std::call_once(nightOnce, [&] { make(map(s, t), night); });
-    return night ? &*night : nullptr;
+    });
+    return split ? &*split : nullptr;
 }
 
 // Paints every pixel of the sphere: `shade` gives the colour of a point (lat, lon, cos of its angle from the
@@ -284,12 +278,11 @@ void earth(cairo_t* cr, const Sources& s, const View& v, Texture t, const Tint& 
     const EarthMap* day = t == Texture::Night ? &map(s, Texture::Day) : nullptr;
     // The lights of the night map are left as they are (spread over the coast they would streak), only dimmed
     // over the sea; the dark land and sea under them are cut sharp.
-    const SplitMap* sharp = day ? nullptr : split(s, t);
-    const SplitMap* sharpDay = day ? split(s, Texture::Day) : nullptr;
-    const std::vector<float> land = sharp || sharpDay
-                                        ? LandOfView(s, v, cairo_image_surface_get_width(cairo_get_target(cr)),
-                                                     cairo_image_surface_get_height(cairo_get_target(cr)))
-                                        : std::vector<float>();
+    const SplitMap* sharpDay = splitDay(s);
+    const SplitMap* sharp = day ? nullptr : sharpDay;
+    const std::vector<float> land = sharpDay ? LandOfView(s, v, cairo_image_surface_get_width(cairo_get_target(cr)),
+                                                          cairo_image_surface_get_height(cairo_get_target(cr)))
+                                             : std::vector<float>();
     // The colour of a map at a pixel: the land's and the sea's colours mixed by how much of the pixel is land.
     auto colour = [&land](const EarthMap& plain, const SplitMap* parts, double lat, double lon, std::size_t pixel) {
         if (!parts || pixel >= land.size()) {

@@ -149,7 +149,8 @@ const std::vector<Photo>& photoTable() {
         t.push_back({"mapa_sveta.jpg", false, [](cairo_t* cr, const Sources& s) { worldMap(cr, s); }});
 
         // Close views of regions. NASA's map has 2048 pixels round the equator, about 5.7 a degree: a view of
-        // 20 degrees enlarges it 5.5 times, and one much narrower looks blurred. A wider view stays sharp.
+        // 20 degrees enlarges it 5.5 times, and inside the coasts one much narrower looks blurred; the coasts
+        // themselves are cut sharp along the geodata at any width (Coasts.h).
         t.push_back(close("krajina_sahara.jpg", 12, 23, 30));
         t.push_back(close("krajina_arabia.jpg", 47, 22, 28));
         t.push_back(close("krajina_amazonia.jpg", -61, -4, 46));
