@@ -1,5 +1,6 @@
 // The views of the Earth in the photo tasks show what their captions name: the land of Antarctica (its peninsula and
-// its ice shelves) between open seas, and close views whose coasts are sharp.
+// its ice shelves) between open seas, and close views whose coasts are sharp and whose mountains are shaded.
+#include "Coasts.h"
 #include "Paint.h"
 #include "Photos.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -142,6 +144,34 @@ TEST(PhotoLook, CloseViewsOfIslandsAndCoastsCutTheCoastSharp) {
         }
         EXPECT_TRUE(looksLikeOpenSea(sea)) << c.photo;
         EXPECT_GT(biggestStep, 0.4 * distance(sea, previous)) << c.photo << ": a blurred coast";
+    }
+}
+
+TEST(PhotoLook, TheReliefShadesMountainsButNotPlainsSeaOrIce) {
+    const photos::Sources sources = photos::defaultSources();
+    auto range = [&](double lat0, double lon0, double size) {
+        double lo = 10;
+        double hi = 0;
+        for (double lat = lat0; lat <= lat0 + size; lat += size / 20) {
+            for (double lon = lon0; lon <= lon0 + size; lon += size / 20) {
+                const double k = paint::HillShade(sources, lat, lon, 12);
+                lo = std::min(lo, k);
+                hi = std::max(hi, k);
+            }
+        }
+        return std::pair{lo, hi};
+    };
+    // The Himalaya and the Alps: slopes to the light and away from it.
+    for (const auto& [lat, lon] : {std::pair{27.5, 85.0}, std::pair{46.0, 7.0}}) {
+        const auto [lo, hi] = range(lat, lon, 2);
+        EXPECT_LT(lo, 0.9) << lat << " " << lon;
+        EXPECT_GT(hi, 1.1) << lat << " " << lon;
+    }
+    // The Great Hungarian Plain and the open Atlantic stay as they are, and so does the ice of Greenland.
+    for (const auto& [lat, lon] : {std::pair{46.5, 20.0}, std::pair{30.0, -40.0}, std::pair{74.0, -40.0}}) {
+        const auto [lo, hi] = range(lat, lon, 1);
+        EXPECT_GT(lo, 0.97) << lat << " " << lon;
+        EXPECT_LT(hi, 1.03) << lat << " " << lon;
     }
 }
 

@@ -307,6 +307,29 @@ SplitMap SplitAlongCoasts(const EarthMap& map, const std::vector<std::uint8_t>& 
     return out;
 }
 
+double HillShade(const Sources& s, double lat, double lon, double exaggeration) {
+    const maps::GeoData* geo = geodata(s);
+    if (!geo || geo->relief.empty()) {
+        return 1;
+    }
+    // The ice sheets are left flat: their gentle slopes in the grid's coarse steps of height would shade into
+    // lines like contours.
+    if (geo->relief.coverAt({lon, lat}) == maps::Cover::Ice) {
+        return 1;
+    }
+    const double d = geo->relief.cellDegrees;
+    auto height = [&](double la, double lo) { return std::max(0.0, geo->relief.elevationAt({lo, la})); };
+    constexpr double kMetresPerDegree = 111320;
+    const double east = (height(lat, lon + d) - height(lat, lon - d)) /
+                        (2 * d * kMetresPerDegree * std::max(0.1, std::cos(lat * kDeg)));
+    const double north = (height(lat + d, lon) - height(lat - d, lon)) / (2 * d * kMetresPerDegree);
+    // The surface's normal against a light from the north-west, 45 degrees high; flat land gets exactly 1.
+    const double nx = -east * exaggeration;
+    const double ny = -north * exaggeration;
+    const double light = (-nx * 0.5 + ny * 0.5 + 0.7071) / std::sqrt(nx * nx + ny * ny + 1);
+    return std::clamp(1 + 1.2 * (light - 0.7071), 0.55, 1.25);
+}
+
 std::vector<float> LandOfView(const Sources& s, const View& v, int width, int height) {
     const maps::GeoData* geo = geodata(s);
     if (!geo) {

@@ -36,6 +36,11 @@ std::vector<std::uint8_t> LandOfMap(const Sources& s, int width, int height);
 /// clouds) by the sea next to it, up to the Arctic Ocean, which keeps its ice. The sea is slightly blurred.
 SplitMap SplitAlongCoasts(const EarthMap& map, const std::vector<std::uint8_t>& land);
 
+/// How much brighter or darker the relief makes the land at a point (1 on flat land), lit from the north-west as
+/// on a physical map: the relief grid's slopes, raised `exaggeration` times. 1 on ice, and when the sources name no
+/// geodata.
+double HillShade(const Sources& s, double lat, double lon, double exaggeration);
+
 /// How much of each pixel of a view (row by row, `width` x `height`) is land, from 0 to 1. Empty when the sources
 /// name no geodata.
 std::vector<float> LandOfView(const Sources& s, const View& v, int width, int height);

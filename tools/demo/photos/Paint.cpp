@@ -297,8 +297,15 @@ void earth(cairo_t* cr, const Sources& s, const View& v, Texture t, const Tint& 
         }
         return parts->sea.at(lat, lon).mix(parts->land.at(lat, lon), l);
     };
+    // A close view magnifies the map's pixels into soft blots: the relief's light and shade over the land gives
+    // it the mountains and valleys back.
+    const bool shaded = !day && v.radius > kWidth && !land.empty();
     sphere(cr, v, [&](double lat, double lon, double cosC, std::size_t pixel) {
         Col c = colour(m, sharp, lat, lon, pixel);
+        if (shaded && land[pixel] > 0) {
+            const double k = 1 + (HillShade(s, lat, lon, 12) - 1) * land[pixel];
+            c = {c.r * k, c.g * k, c.b * k};
+        }
         if (day && pixel < land.size()) {
             const double k = 0.3 + 0.7 * land[pixel];
             c = {c.r * k, c.g * k, c.b * k};
