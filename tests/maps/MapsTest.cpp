@@ -1,3 +1,4 @@
+#include "FreeFrames.h"
 #include "MapChecks.h"
 #include "MapContent.h"
 #include "MapDat.h"
@@ -175,6 +176,44 @@ TEST(MapFrames, EveryFrameShowsItsAreaBelowTheBand) {
         // The frame's geodata projects without folding over: no polygon spans the whole picture's width.
         const FrameGeometry g = p.project(geo());
         EXPECT_FALSE(g.states.empty()) << f.name;
+    }
+}
+
+TEST(MapFrames, TheOpenOceansAreSeaOnEveryFrameThatShowsThem) {
+    // Regression guard: the Pacific's frame cut its geodata on the seam of its projection, and the outlines through
+    // the seam crossed the whole map, filling the ocean with bands of land. A free frame across the 180th meridian
+    // goes the same way.
+    const struct {
+        const char* frame;
+        std::vector<LonLat> sea;
+    } cases[] = {
+        {"tichy_ocean", {{-140, 0}, {-120, -30}, {-170, 20}, {-150, 40}, {-150, -50}, {170, -10}}},
+        {"svet", {{-140, 0}, {-30, -30}, {80, -20}, {-170, 20}}},
+        {"indicky_ocean", {{80, -20}, {65, -40}, {90, 0}}},
+        {"atlanticky_ocean", {{-30, 0}, {-20, -40}, {-40, 35}}},
+        {"-50 60 110 -80", {{-140, 0}, {-170, 20}, {170, -10}}},
+    };
+    for (const auto& c : cases) {
+        const Frame* frame = FindFrame(c.frame);
+        ASSERT_TRUE(frame) << c.frame;
+        std::vector<ContentError> errors;
+        const TopicSource t = parse(std::string("[sekcia]\ndruh = W\nmapa = m\nvyrez = ") + c.frame +
+                                        "\notazka = Klikni na\nmiesto = Bod | " + std::to_string(c.sea[0].lat) + " " +
+                                        std::to_string(c.sea[0].lon) + "\n",
+                                    errors);
+        ASSERT_TRUE(errors.empty()) << c.frame;
+        const Projector p(*frame);
+        const FrameGeometry g = p.project(geo());
+        const MapDrawing drawing = DrawSection(t.sections[0], p, g, geo(), "t", errors);
+        for (std::size_t i = 1; i < c.sea.size(); ++i) {
+            const auto px = p.toPixel(c.sea[i]);
+            ASSERT_TRUE(px) << c.frame;
+            const IntPoint at = Rounded(*px);
+            ASSERT_TRUE(at.x >= 0 && at.x < kPictureWidth && at.y >= kBandHeight && at.y < kPictureHeight)
+                << c.frame << ": " << c.sea[i].lon << " " << c.sea[i].lat;
+            EXPECT_EQ(drawing.picture.at(at.x, at.y), kSeaColour)
+                << c.frame << ": " << c.sea[i].lon << " " << c.sea[i].lat << " is not sea";
+        }
     }
 }
 
