@@ -1,3 +1,4 @@
+#include "FreeFrames.h"
 #include "MapChecks.h"
 #include "MapContent.h"
 #include "MapDat.h"
@@ -108,21 +109,22 @@ TEST(MapContent, NamesEveryFaultWithItsLine) {
         int line;
         std::string message;
     } cases[] = {
-        {head + "miesto = Viedeň | 48.2\n", 6, "'name | lat lon'"},
-        {head + "miesto = Viedeň | 148.2 16.3\n", 6, "'name | lat lon'"},
-        {head + "miesto = | 48.2 16.3\n", 6, "without its name"},
-        {head + "farba = modrá\n", 6, "no key 'farba'"},
-        {head + "vrstvy = hory\n", 6, "no layer 'hory'"},
-        {"[sekcia]\ndruh = W\nmapa = Veľká\nvyrez = europa\notazka = K\nmiesto = A | 1 2\n", 3, "small ASCII"},
-        {"[sekcia]\ndruh = W\nmapa = m\nvyrez = mesiac\notazka = K\nmiesto = A | 1 2\n", 4, "no frame 'mesiac'"},
-        {"[sekcia]\ndruh = X\n", 2, "B, P, W or V"},
-        {"[sekcia]\ndruh = V\nmapa = m\nvyrez = europa\notazka = K\nmiesto = A | 1 2\n", 1, "'pocet'"},
+        {head + "miesto = Viedeň | 48.2\n", 6, "„meno | šírka dĺžka“"},
+        {head + "miesto = Viedeň | 148.2 16.3\n", 6, "„meno | šírka dĺžka“"},
+        {head + "miesto = | 48.2 16.3\n", 6, "miesto bez mena"},
+        {head + "farba = modrá\n", 6, "kľúč „farba“ neexistuje"},
+        {head + "vrstvy = hory\n", 6, "vrstva „hory“ neexistuje"},
+        {"[sekcia]\ndruh = W\nmapa = Veľká\nvyrez = europa\notazka = K\nmiesto = A | 1 2\n", 3,
+         "malými písmenami bez diakritiky"},
+        {"[sekcia]\ndruh = W\nmapa = m\nvyrez = mesiac\notazka = K\nmiesto = A | 1 2\n", 4,
+         "výrez „mesiac“ neexistuje"},
+        {"[sekcia]\ndruh = X\n", 2, "B, P, W alebo V"},
+        {"[sekcia]\ndruh = V\nmapa = m\nvyrez = europa\notazka = K\nmiesto = A | 1 2\n", 1, "„pocet“"},
         {"[sekcia]\ndruh = B\nmapa = m\nvyrez = europa\notazka = K\nmiesto = Rakúsko | Austria\n", 6,
-         "'name | region code'"},
-        {"[sekcia]\ndruh = P\nmapa = m\nvyrez = europa\notazka = K\nmiesto = A | 1 2 | 1 2; 3 4\n", 6,
-         "at least 3 points"},
-        {"druh = W\n", 1, "before the first '[sekcia]'"},
-        {"[sekcia]\ndruh = W\nmapa = m\nvyrez = europa\notazka = K\n", 1, "no places"},
+         "„meno | kód oblasti“"},
+        {"[sekcia]\ndruh = P\nmapa = m\nvyrez = europa\notazka = K\nmiesto = A | 1 2 | 1 2; 3 4\n", 6, "aspoň 3 body"},
+        {"druh = W\n", 1, "pred prvým riadkom „[sekcia]“"},
+        {"[sekcia]\ndruh = W\nmapa = m\nvyrez = europa\notazka = K\n", 1, "nemá miesta"},
     };
     for (const auto& c : cases) {
         std::vector<ContentError> errors;
@@ -177,6 +179,44 @@ TEST(MapFrames, EveryFrameShowsItsAreaBelowTheBand) {
     }
 }
 
+TEST(MapFrames, TheOpenOceansAreSeaOnEveryFrameThatShowsThem) {
+    // Regression guard: the Pacific's frame cut its geodata on the seam of its projection, and the outlines through
+    // the seam crossed the whole map, filling the ocean with bands of land. A free frame across the 180th meridian
+    // goes the same way.
+    const struct {
+        const char* frame;
+        std::vector<LonLat> sea;
+    } cases[] = {
+        {"tichy_ocean", {{-140, 0}, {-120, -30}, {-170, 20}, {-150, 40}, {-150, -50}, {170, -10}}},
+        {"svet", {{-140, 0}, {-30, -30}, {80, -20}, {-170, 20}}},
+        {"indicky_ocean", {{80, -20}, {65, -40}, {90, 0}}},
+        {"atlanticky_ocean", {{-30, 0}, {-20, -40}, {-40, 35}}},
+        {"-50 60 110 -80", {{-140, 0}, {-170, 20}, {170, -10}}},
+    };
+    for (const auto& c : cases) {
+        const Frame* frame = FindFrame(c.frame);
+        ASSERT_TRUE(frame) << c.frame;
+        std::vector<ContentError> errors;
+        const TopicSource t = parse(std::string("[sekcia]\ndruh = W\nmapa = m\nvyrez = ") + c.frame +
+                                        "\notazka = Klikni na\nmiesto = Bod | " + std::to_string(c.sea[0].lat) + " " +
+                                        std::to_string(c.sea[0].lon) + "\n",
+                                    errors);
+        ASSERT_TRUE(errors.empty()) << c.frame;
+        const Projector p(*frame);
+        const FrameGeometry g = p.project(geo());
+        const MapDrawing drawing = DrawSection(t.sections[0], p, g, geo(), "t", errors);
+        for (std::size_t i = 1; i < c.sea.size(); ++i) {
+            const auto px = p.toPixel(c.sea[i]);
+            ASSERT_TRUE(px) << c.frame;
+            const IntPoint at = Rounded(*px);
+            ASSERT_TRUE(at.x >= 0 && at.x < kPictureWidth && at.y >= kBandHeight && at.y < kPictureHeight)
+                << c.frame << ": " << c.sea[i].lon << " " << c.sea[i].lat;
+            EXPECT_EQ(drawing.picture.at(at.x, at.y), kSeaColour)
+                << c.frame << ": " << c.sea[i].lon << " " << c.sea[i].lat << " is not sea";
+        }
+    }
+}
+
 // ---------- B maps ----------
 
 constexpr std::uint32_t kSeaTest = 0xC6E0F0;
@@ -215,7 +255,7 @@ TEST(RegionMapCheck, NeighboursDifferClearly) {
     const std::uint32_t closeToB = 0xB3CC9A;
     fillRect(f.map, 100, 100, 99, 100, closeToB);
     f.places[0].colour = closeToB;
-    EXPECT_TRUE(mentions(CheckNeighbourColours(f.map, f.places), "look alike"));
+    EXPECT_TRUE(mentions(CheckNeighbourColours(f.map, f.places), "sa farebne podobajú"));
     fillRect(f.map, 100, 100, 99, 100, kA);
     f.places[0].colour = kA;
     fillRect(f.map, 320, 100, 40, 40, 0xC7E0A3);
@@ -256,27 +296,27 @@ TEST(RegionMapCheck, FindsEveryDeliberateFault) {
         std::function<void(RegionFixture&)> spoil;
         const char* message;
     } cases[] = {
-        {"a point outside its region", [](RegionFixture& f) { f.places[0].x = 250; }, "outside its region"},
-        {"an anti-aliased edge", [](RegionFixture& f) { f.map.at(199, 150) = 0xDCD4A2; }, "outside its palette"},
+        {"a point outside its region", [](RegionFixture& f) { f.places[0].x = 250; }, "mimo svojej oblasti"},
+        {"an anti-aliased edge", [](RegionFixture& f) { f.map.at(199, 150) = 0xDCD4A2; }, "mimo svojej palety"},
         {"the game's fill colour", [](RegionFixture& f) { f.map.at(5, 300) = kClickFillColour; }, "7,7,7"},
         {"a microstate that vanishes",
          [](RegionFixture& f) {
              fillRect(f.map, 320, 100, 40, 40, kSeaTest);
              fillRect(f.map, 338, 118, 3, 3, kC);
          },
-         "too small to click"},
+         "primalá na kliknutie"},
         {"two places in one area",
          [](RegionFixture& f) {
              fillRect(f.map, 200, 100, 100, 100, kA);
              f.places[1].colour = kA;
          },
-         "one connected area"},
+         "jednej súvislej oblasti"},
         {"a point under the question band",
          [](RegionFixture& f) {
              fillRect(f.map, 100, 20, 100, 80, kA);
              f.places[0].y = 30;
          },
-         "question band"},
+         "pásom otázky"},
     };
     for (const auto& c : cases) {
         RegionFixture f;
@@ -378,12 +418,12 @@ TEST(PointMapCheck, FindsEveryDeliberateFault) {
         std::vector<MapPlace> places;
         const char* message;
     } cases[] = {
-        {"21 places", 'W', 0, std::vector<MapPlace>(21, at(300, 300)), "20 click areas"},
-        {"fewer places than a V task shows", 'V', 4, {at(100, 100), at(200, 200), at(300, 300)}, "only 3"},
-        {"a point off the picture", 'W', 0, {at(636, 300)}, "not on the picture"},
-        {"a point under the band", 'W', 0, {at(300, 40)}, "question band"},
-        {"a point under the continue button", 'W', 0, {at(560, 465)}, "continue button"},
-        {"two points on one spot", 'W', 0, {at(300, 300), at(305, 303)}, "click areas overlap"},
+        {"21 places", 'W', 0, std::vector<MapPlace>(21, at(300, 300)), "20 oblastí na kliknutie"},
+        {"fewer places than a V task shows", 'V', 4, {at(100, 100), at(200, 200), at(300, 300)}, "ako má (3)"},
+        {"a point off the picture", 'W', 0, {at(636, 300)}, "nie je na obrázku"},
+        {"a point under the band", 'W', 0, {at(300, 40)}, "pásom otázky"},
+        {"a point under the continue button", 'W', 0, {at(560, 465)}, "tlačidlom „pokračuj“"},
+        {"two points on one spot", 'W', 0, {at(300, 300), at(305, 303)}, "oblasti na kliknutie prekrývajú"},
         {"a reveal rectangle off the picture",
          'V',
          2,
@@ -393,7 +433,7 @@ TEST(PointMapCheck, FindsEveryDeliberateFault) {
               return p;
           }(),
           at(100, 100)},
-         "revealed rectangle is not on the picture"},
+         "odkrytý obdĺžnik nie je na obrázku"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(mentions(CheckPointMap(c.kind, c.shown, c.places), c.message))
@@ -411,7 +451,7 @@ TEST(PointMapCheck, NoDotShowsInAnotherPlacesRevealedSquare) {
     } cases[] = {{10, 10, true}, {0, 22, true}, {23, 0, true}, {30, 0, false}, {0, 30, false}, {40, 40, false}};
     for (const auto& c : cases) {
         const auto problems = CheckPointMap('V', 2, {at(200, 200), at(200 + c.dx, 200 + c.dy)});
-        EXPECT_EQ(mentions(problems, "in the revealed rectangle of"), c.dead)
+        EXPECT_EQ(mentions(problems, "v odkrytom obdĺžniku miesta"), c.dead)
             << "a second dot " << c.dx << "," << c.dy << " away:\n"
             << joined(problems);
     }
@@ -422,8 +462,8 @@ TEST(PointMapCheck, NoDotShowsInAnotherPlacesRevealedSquare) {
 TEST(RiverCheck, RiverPlacesLieOnTheirDrawnRivers) {
     const std::vector<PixelLine> rivers = {{{100, 100}, {200, 100}, {200, 300}}};
     EXPECT_TRUE(CheckOnRivers({at(150, 100), at(201, 250), at(150, 102)}, rivers).empty());
-    EXPECT_TRUE(mentions(CheckOnRivers({at(150, 109)}, rivers), "10 pixels from the nearest drawn river"));
-    EXPECT_TRUE(mentions(CheckOnRivers({at(150, 100)}, {}), "far from the nearest drawn river"));
+    EXPECT_TRUE(mentions(CheckOnRivers({at(150, 109)}, rivers), "10 px od najbližšej nakreslenej rieky"));
+    EXPECT_TRUE(mentions(CheckOnRivers({at(150, 100)}, {}), "ďaleko od najbližšej nakreslenej rieky"));
     EXPECT_NEAR(DistanceToLines(205, 200, rivers), 5.5, 1e-9);
 }
 
@@ -512,7 +552,7 @@ TEST(ReliefCheck, AnOutlineMustStandOutOfTheReliefAroundIt) {
     const ReliefRaster mountains = relief(HypsometricTint(1500), HypsometricTint(150), Cover::Plain, Cover::Plain);
     EXPECT_TRUE(CheckRelief(pictureOf(mountains), mountains, square).empty());
     const ReliefRaster flat = relief(HypsometricTint(150), HypsometricTint(160), Cover::Plain, Cover::Plain);
-    EXPECT_TRUE(mentions(CheckRelief(pictureOf(flat), flat, square), "looks like the relief around it"));
+    EXPECT_TRUE(mentions(CheckRelief(pictureOf(flat), flat, square), "vyzerá ako reliéf okolo neho"));
     const ReliefRaster desert = relief(HypsometricTint(150), HypsometricTint(150), Cover::Desert, Cover::Plain);
     EXPECT_TRUE(CheckRelief(pictureOf(desert), desert, square).empty());
     const ReliefRaster allDesert = relief(HypsometricTint(150), HypsometricTint(150), Cover::Desert, Cover::Desert);
@@ -537,8 +577,8 @@ TEST(ReliefCheck, AnOutlineMustStandOutOfTheReliefAroundIt) {
             covered.at(x, y) = 0x5B9BD3;
         }
     }
-    EXPECT_TRUE(mentions(CheckRelief(covered, mountains, square), "pixels of visible relief"));
-    EXPECT_TRUE(mentions(CheckRelief(pictureOf(flat), ReliefRaster{}, square), "no relief"));
+    EXPECT_TRUE(mentions(CheckRelief(covered, mountains, square), "px viditeľného reliéfu"));
+    EXPECT_TRUE(mentions(CheckRelief(pictureOf(flat), ReliefRaster{}, square), "nemá reliéf"));
 }
 
 TEST(ReliefDrawing, APhysicalMapShowsTheTatrasAboveTheLowland) {
@@ -599,7 +639,7 @@ TEST(PointMapCheck, EmptyAndFilledMapsMustLineUp) {
             shifted.at(x, y) = d.picture.at(x - 1, y);
         }
     }
-    EXPECT_TRUE(mentions(CheckRevealPair(d.empty, shifted, d.overlay), "do not line up"));
+    EXPECT_TRUE(mentions(CheckRevealPair(d.empty, shifted, d.overlay), "na seba nesedia"));
 }
 
 // ---------- P maps ----------
@@ -616,10 +656,10 @@ TEST(OutlineCheck, PointsInTheirOwnOutlinesOnly) {
     EXPECT_TRUE(CheckOutlines({left, right}).empty()) << joined(CheckOutlines({left, right}));
     MapPlace outside = left;
     outside.x = 250;
-    EXPECT_TRUE(mentions(CheckOutlines({outside, right}), "outside its own outline"));
+    EXPECT_TRUE(mentions(CheckOutlines({outside, right}), "mimo vlastného obrysu"));
     MapPlace touching = right;
     touching.outline = {{200, 100}, {400, 100}, {400, 200}, {200, 200}};
-    EXPECT_TRUE(mentions(CheckOutlines({left, touching}), "outlines touch"));
+    EXPECT_TRUE(mentions(CheckOutlines({left, touching}), "obrysy sa dotýkajú"));
 }
 
 TEST(OutlineLines, ALongOutlineIsSimplifiedToFitItsLine) {
@@ -734,7 +774,7 @@ TEST(Generator, RefusesContentThatTheGameCannotUse) {
         {"a picture name twice", "07.txt",
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n"
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Paríž | 48.85 2.35\n",
-         "used already"},
+         "sa už používa"},
         {"a B section the game patches", "09.txt",
          std::string("[sekcia]\ndruh = W\nmapa = a1\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n") +
              "[sekcia]\ndruh = W\nmapa = a2\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
@@ -742,33 +782,33 @@ TEST(Generator, RefusesContentThatTheGameCannotUse) {
              "[sekcia]\ndruh = W\nmapa = a4\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
              "[sekcia]\ndruh = W\nmapa = a5\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n" +
              "[sekcia]\ndruh = B\nmapa = a6\nvyrez = europa\notazka = K\nmiesto = Taliansko | IT\n",
-         "game patches"},
+         "hra opravuje mapu"},
         {"a place outside its frame", "07.txt",
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = slovensko\notazka = K\nvrstvy = rieky\nmiesto = Rím | 41.89 12.51\n",
-         "not on the picture"},
+         "nie je na obrázku"},
         {"a B point outside its region", "07.txt",
          "[sekcia]\ndruh = B\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Taliansko | IT | 48.85 2.35\n",
-         "outside its region"},
+         "mimo svojej oblasti"},
         {"a topic without maps", "14.txt",
-         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n", "has no maps"},
+         "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Rím | 41.89 12.51\n", "v hre mapy nemá"},
         {"a question that asks without a question mark", "07.txt",
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = Kde leží\nmiesto = Rím | 41.89 12.51\n",
-         "no question mark"},
+         "nedáva otáznik"},
         {"a river away from the drawn rivers", "16.txt",
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = slovensko\notazka = Klikni na rieku\nvrstvy = rieky\n"
          "miesto = Nitra | 48.94 19.64\n",
-         "from the nearest drawn river"},
+         "od najbližšej nakreslenej rieky"},
         {"a lowland outline on mountains like those around", "16.txt",
          "[sekcia]\ndruh = P\nmapa = a\nvyrez = slovensko\notazka = Klikni na\nvrstvy = rieky\n"
          "miesto = Kus nížiny | 47.90 17.90 | 47.85 17.80; 47.95 17.80; 47.95 18.00; 47.85 18.00\n",
-         "looks like the relief around it"},
+         "vyzerá ako reliéf okolo neho"},
         {"a V dot in another's reveal", "16.txt",
          "[sekcia]\ndruh = V\nmapa = a\nvyrez = slovensko\notazka = Klikni na mesto\npocet = 2\nvrstvy = rieky\n"
          "miesto = Šaľa | 48.1513 17.8806\nmiesto = Galanta | 48.1900 17.7275\n",
-         "in the revealed rectangle of"},
+         "v odkrytom obdĺžniku miesta"},
         {"a character Windows-1250 lacks", "07.txt",
          "[sekcia]\ndruh = W\nmapa = a\nvyrez = europa\notazka = K\nmiesto = Reykjavík ø | 64.14 -21.9\n",
-         "Windows-1250 lacks"},
+         "Windows-1250 nemá"},
     };
     for (const auto& c : cases) {
         TempDir dir;

@@ -185,7 +185,7 @@ def check_installed_files():
                  "/usr/share/man/man1/kvorana.1.gz", "/usr/share/man/sk/man1/kvorana-content.1.gz"):
         check(os.path.isfile(path), path + " is installed")
     for path in ("/usr/share/kvorana/geodata/mesta.tsv", "/usr/share/kvorana/geodata/countries50m.topo.json",
-                 "/usr/share/kvorana/geodata/nazvy/16.txt"):
+                 "/usr/share/kvorana/mapy/16.txt"):
         check(os.path.isfile(path), path + " is installed for the teacher's maps")
     for path in ("/usr/share/doc/kvorana/README.Debian", "/usr/share/doc/kvorana/copyright",
                  "/usr/share/doc/kvorana-data/copyright"):

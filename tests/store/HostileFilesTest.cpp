@@ -3,6 +3,7 @@
 // a store far too large. None of them may hang the game, make it read without end or write anywhere but the
 // folder's own files; each is refused with a message and the result is kept for a later write. And a copy that
 // waits in vain for another's lock writes neither file.
+#include "LockHolder.h"
 #include "core/ContentText.h"
 #include "core/SharedFile.h"
 #include "rules/ResultsStore.h"
@@ -178,22 +179,9 @@ TEST(HostileDataFolder, ACopyThatWaitsInVainForTheLockWritesNeitherFileAndKeepsB
     Folder d;
     d.write("data/tab.dat", kEmptyStore);
     d.write("data/Vysledky.dat", "R0\r\n");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
     const std::string path = d.path("data/tab.dat");
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        std::string error;
-        auto f = LockedFile::open(path, error);
-        if (::write(ready[1], f ? "y" : "n", 1) != 1) {
-            ::_exit(1);
-        }
-        ::pause(); // holds the lock until it is killed
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    kvotest::LockHolder holder(path);
+    ASSERT_TRUE(holder.holding());
     const std::vector<EnteredResult> results{{"[1-1-t]", TResultRow{"Ada", 5, 0, 1}}};
     StoreWrite w = WriteResults(d.data(), results, "Meno: Ada\r\n", 300);
     EXPECT_FALSE(w.storeWritten);
@@ -201,10 +189,7 @@ TEST(HostileDataFolder, ACopyThatWaitsInVainForTheLockWritesNeitherFileAndKeepsB
     EXPECT_NE(w.error.find("zamknutý"), std::string::npos) << w.error;
     EXPECT_EQ(d.read("data/Vysledky.dat"), "R0\r\n");
     EXPECT_EQ(d.read("data/tab.dat"), kEmptyStore);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    holder.kill();
     // The kept result and its record are written with the next write.
     w = WriteResults(d.data(), results, "Meno: Ada\r\n", 300);
     EXPECT_TRUE(w.storeWritten && w.logWritten) << w.error;

@@ -1,6 +1,7 @@
 // The results files in a data folder that several accounts and several copies of the game share: the locked
 // rewrite of "tab.dat" (by rename, or in place where renaming is not allowed), links, owners, groups and modes,
 // the one-write append of the log, full disks, and copies killed at every stage.
+#include "LockHolder.h"
 #include "TempDir.h"
 #include "base/Files.h"
 #include "core/ContentText.h"
@@ -243,30 +244,14 @@ TEST(StoreRewrite, LeftoversOfAKilledCopyAreRemovedByTheNextSave) {
 TEST(StoreLock, AHeldLockMakesTheOtherWaitAndAKilledHolderLeavesNoLock) {
     Folder d;
     d.write("tab.dat", "x");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
     const std::string path = d.path("tab.dat");
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        std::string error;
-        auto f = LockedFile::open(path, error);
-        if (::write(ready[1], f ? "y" : "n", 1) != 1) {
-            ::_exit(1);
-        }
-        ::pause(); // holds the lock until it is killed
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    kvotest::LockHolder holder(path);
+    ASSERT_TRUE(holder.holding());
     std::string error;
     EXPECT_FALSE(LockedFile::open(path, error, 300)) << "a lock held by another copy is waited for, not ignored";
     EXPECT_FALSE(error.empty());
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    holder.kill();
     EXPECT_TRUE(LockedFile::open(path, error, 300)) << "the kernel dropped the killed copy's lock";
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 // ---------------------------------------------------------------- the log

@@ -3,7 +3,9 @@
 #include "Theme.h"
 #include "Topics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -270,7 +272,7 @@ void drawAuthorsPage(Canvas& c) {
         {"librsvg", "LGPL 2.1+"},
         {"snímky Zeme od NASA", "voľné dielo"},
         {"vlajky: svg-country-flags", "voľné dielo"},
-        {"mapy: Natural Earth", "voľné dielo"},
+        {"mapy a pobrežia: Natural Earth", "voľné dielo"},
         {"mestá: GeoNames (geonames.org)", "CC BY 4.0"},
         {"rieky Slovenska: GSHHG", "LGPL 3+"},
         {"reliéf: SRTM (NASA), Marble", "LGPL 2.1+"},
@@ -282,13 +284,16 @@ void drawAuthorsPage(Canvas& c) {
     item.h = HAlign::Left;
     item.wrap = false;
     item.markup = true;
+    // The longer column's last row ends inside the plate, above its rounded corner.
+    const double rows = double(std::max(std::size(libraries), std::size(mapSources)));
+    const double step = std::min(17.5, (body.y + body.h - 8 - 17 - y) / (rows - 1));
     auto column = [&](double x, const auto& entries) {
         double row = y;
         for (const auto& l : entries) {
             c.disc(x, row + 8, 2.5, kPanel);
             c.text({x + 9, row, 270, 17}, std::string(l[0]) + "  <span foreground=\"#5b6673\">" + l[1] + "</span>",
                    item);
-            row += 17.5;
+            row += step;
         }
     };
     column(46, libraries);

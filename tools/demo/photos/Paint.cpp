@@ -1,11 +1,14 @@
 #include "Paint.h"
 
+#include "Coasts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
 #include <mutex>
+#include <optional>
 #include <pango/pangocairo.h>
 #include <stdexcept>
 #include <vector>
@@ -128,35 +131,7 @@ void text(cairo_t* cr, double x, double y, const std::string& utf8, double px, C
 
 namespace {
 
-struct Map {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-
-    Col at(double lat, double lon) const {
-        // Equirectangular: x from 180 W, y from 90 N; bilinear between the four nearest pixels.
-        double fx = (lon + 180.0) / 360.0 * width - 0.5;
-        double fy = (90.0 - lat) / 180.0 * height - 0.5;
-        fy = std::clamp(fy, 0.0, double(height - 1));
-        const int x0 = int(std::floor(fx));
-        const int y0 = std::min(int(std::floor(fy)), height - 2);
-        const double tx = fx - x0;
-        const double ty = fy - y0;
-        auto px = [&](int x, int y, int k) {
-            x = ((x % width) + width) % width;
-            return rgb[(std::size_t(y) * width + x) * 3 + k] / 255.0;
-        };
-        double v[3];
-        for (int k = 0; k < 3; ++k) {
-            const double top = px(x0, y0, k) * (1 - tx) + px(x0 + 1, y0, k) * tx;
-            const double bottom = px(x0, y0 + 1, k) * (1 - tx) + px(x0 + 1, y0 + 1, k) * tx;
-            v[k] = top * (1 - ty) + bottom * ty;
-        }
-        return {v[0], v[1], v[2]};
-    }
-};
-
-Map loadMap(const std::string& path) {
+EarthMap loadMap(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         throw std::runtime_error("cannot open " + path + " (Debian package xplanet-images)");
@@ -169,7 +144,7 @@ Map loadMap(const std::string& path) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    Map m;
+    EarthMap m;
     m.width = int(info.output_width);
     m.height = int(info.output_height);
     m.rgb.resize(std::size_t(m.width) * m.height * 3);
@@ -183,11 +158,11 @@ Map loadMap(const std::string& path) {
     return m;
 }
 
-const Map& map(const Sources& s, Texture t) {
+const EarthMap& map(const Sources& s, Texture t) {
     static std::once_flag dayOnce;
     static std::once_flag nightOnce;
-    static Map day;
-    static Map night;
+    static EarthMap day;
+    static EarthMap night;
     if (t == Texture::Day) {
         std::call_once(dayOnce, [&] { day = loadMap(s.earthDir + "/earth.jpg"); });
         return day;
@@ -196,9 +171,23 @@ const Map& map(const Sources& s, Texture t) {
     return night;
 }
 
+// The day map split along the coasts of the geodata; nullptr when the sources name no geodata.
+const SplitMap* splitDay(const Sources& s) {
+    static std::once_flag once;
+    static std::optional<SplitMap> split;
+    std::call_once(once, [&] {
+        const EarthMap& m = map(s, Texture::Day);
+        const std::vector<std::uint8_t> land = LandOfMap(s, m.width, m.height);
+        if (!land.empty()) {
+            split = SplitAlongCoasts(m, land);
+        }
+    });
+    return split ? &*split : nullptr;
+}
+
 // Paints every pixel of the sphere: `shade` gives the colour of a point (lat, lon, cos of its angle from the
-// view's centre).
-void sphere(cairo_t* cr, const View& v, const std::function<Col(double, double, double)>& shade) {
+// view's centre, the pixel's index row by row).
+void sphere(cairo_t* cr, const View& v, const std::function<Col(double, double, double, std::size_t)>& shade) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
     unsigned char* data = cairo_image_surface_get_data(target);
@@ -232,7 +221,7 @@ void sphere(cairo_t* cr, const View& v, const std::function<Col(double, double, 
             const double lat = std::asin(std::clamp(Z, -1.0, 1.0)) / kDeg;
             const double lon = std::atan2(Y, X) / kDeg;
             const double cc = pz;
-            Col col = shade(lat, lon, cc);
+            Col col = shade(lat, lon, cc, std::size_t(y) * std::size_t(w) + std::size_t(x));
             const double a = std::min(edge, 1.0);
             const std::uint32_t old = row[x];
             const Col was{((old >> 16) & 0xFF) / 255.0, ((old >> 8) & 0xFF) / 255.0, (old & 0xFF) / 255.0};
@@ -285,14 +274,46 @@ void space(cairo_t* cr) {
 }
 
 void earth(cairo_t* cr, const Sources& s, const View& v, Texture t, const Tint& tint) {
-    const Map& m = map(s, t);
-    const Map* day = t == Texture::Night ? &map(s, Texture::Day) : nullptr;
-    sphere(cr, v, [&](double lat, double lon, double cosC) {
-        Col c = m.at(lat, lon);
+    const EarthMap& m = map(s, t);
+    const EarthMap* day = t == Texture::Night ? &map(s, Texture::Day) : nullptr;
+    // The lights of the night map are left as they are (spread over the coast they would streak), only dimmed
+    // over the sea; the dark land and sea under them are cut sharp.
+    const SplitMap* sharpDay = splitDay(s);
+    const SplitMap* sharp = day ? nullptr : sharpDay;
+    const std::vector<float> land = sharpDay ? LandOfView(s, v, cairo_image_surface_get_width(cairo_get_target(cr)),
+                                                          cairo_image_surface_get_height(cairo_get_target(cr)))
+                                             : std::vector<float>();
+    // The colour of a map at a pixel: the land's and the sea's colours mixed by how much of the pixel is land.
+    auto colour = [&land](const EarthMap& plain, const SplitMap* parts, double lat, double lon, std::size_t pixel) {
+        if (!parts || pixel >= land.size()) {
+            return plain.at(lat, lon);
+        }
+        const double l = land[pixel];
+        if (l <= 0) {
+            return parts->sea.at(lat, lon);
+        }
+        if (l >= 1) {
+            return parts->land.at(lat, lon);
+        }
+        return parts->sea.at(lat, lon).mix(parts->land.at(lat, lon), l);
+    };
+    // A close view magnifies the map's pixels into soft blots: the relief's light and shade over the land gives
+    // it the mountains and valleys back.
+    const bool shaded = !day && v.radius > kWidth && !land.empty();
+    sphere(cr, v, [&](double lat, double lon, double cosC, std::size_t pixel) {
+        Col c = colour(m, sharp, lat, lon, pixel);
+        if (shaded && land[pixel] > 0) {
+            const double k = 1 + (HillShade(s, lat, lon, 12) - 1) * land[pixel];
+            c = {c.r * k, c.g * k, c.b * k};
+        }
+        if (day && pixel < land.size()) {
+            const double k = 0.3 + 0.7 * land[pixel];
+            c = {c.r * k, c.g * k, c.b * k};
+        }
         if (day) {
             // The lights of the cities made brighter, over the land and sea of the day map kept very dark,
             // so that the coasts can be made out.
-            const Col d = day->at(lat, lon);
+            const Col d = colour(*day, sharpDay, lat, lon, pixel);
             c = {std::min(1.0, c.r * 2.4 + d.r * 0.16), std::min(1.0, c.g * 2.4 + d.g * 0.16),
                  std::min(1.0, c.b * 2.0 + d.b * 0.2)};
         }
@@ -305,12 +326,12 @@ void earth(cairo_t* cr, const Sources& s, const View& v, Texture t, const Tint& 
 }
 
 void earthDayNight(cairo_t* cr, const Sources& s, const View& v, double sunLat, double sunLon) {
-    const Map& day = map(s, Texture::Day);
-    const Map& night = map(s, Texture::Night);
+    const EarthMap& day = map(s, Texture::Day);
+    const EarthMap& night = map(s, Texture::Night);
     const double sx = std::cos(sunLat * kDeg) * std::cos(sunLon * kDeg);
     const double sy = std::cos(sunLat * kDeg) * std::sin(sunLon * kDeg);
     const double sz = std::sin(sunLat * kDeg);
-    sphere(cr, v, [&](double lat, double lon, double cosC) {
+    sphere(cr, v, [&](double lat, double lon, double cosC, std::size_t) {
         const double nx = std::cos(lat * kDeg) * std::cos(lon * kDeg);
         const double ny = std::cos(lat * kDeg) * std::sin(lon * kDeg);
         const double nz = std::sin(lat * kDeg);
@@ -332,6 +353,26 @@ bool project(const View& v, double lat, double lon, double& x, double& y) {
     x = v.cx + v.radius * std::cos(phi) * std::sin(dl);
     y = v.cy - v.radius * (std::cos(p0) * std::sin(phi) - std::sin(p0) * std::cos(phi) * std::cos(dl));
     return cosC >= 0;
+}
+
+bool unproject(const View& v, double x, double y, double& lat, double& lon) {
+    const double px = (x - v.cx) / v.radius;
+    const double py = (v.cy - y) / v.radius;
+    const double rho2 = px * px + py * py;
+    if (rho2 > 1) {
+        return false;
+    }
+    const double pz = std::sqrt(1 - rho2);
+    const double sinLat0 = std::sin(v.lat0 * kDeg);
+    const double cosLat0 = std::cos(v.lat0 * kDeg);
+    // The point in the frame of the view's centre: east, north and towards the viewer.
+    const double z = py * cosLat0 + pz * sinLat0;
+    const double east = px;
+    const double towards = pz * cosLat0 - py * sinLat0;
+    lat = std::asin(std::clamp(z, -1.0, 1.0)) / kDeg;
+    lon = v.lon0 + std::atan2(east, towards) / kDeg;
+    lon = std::remainder(lon, 360.0);
+    return true;
 }
 
 namespace {
@@ -395,7 +436,7 @@ void graticule(cairo_t* cr, const View& v, double step, Col c, double width) {
 
 void worldMap(cairo_t* cr, const Sources& s) {
     background(cr, Col::hex(0xE4EAF0), Col::hex(0xC9D3DD));
-    const Map& m = map(s, Texture::Day);
+    const EarthMap& m = map(s, Texture::Day);
     const double w = 600;
     const double h = 300;
     const double x0 = (kWidth - w) / 2;

@@ -5,6 +5,7 @@
 #include "Photos.h"
 
 #include <cairo.h>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numbers>
@@ -57,6 +58,14 @@ struct View {
     double cy = kHeight / 2.0;
 };
 
+/// The radius of the globes: the whole Earth with a margin of space round it.
+inline constexpr double kGlobeRadius = 162;
+
+/// The radius of a close view that shows `degrees` of a great circle across the picture's width.
+inline double CloseViewRadius(double degrees) {
+    return (kWidth / 2.0) / std::sin(degrees / 2 * kDeg);
+}
+
 enum class Texture { Day, Night };
 
 /// Recolours a pixel of the Earth at a latitude and longitude (degrees); used to shade hemispheres and zones.
@@ -64,12 +73,15 @@ using Tint = std::function<Col(double lat, double lon, Col)>;
 
 /// Black space with a few stars.
 void space(cairo_t* cr);
-/// Paints the Earth as seen from far away (orthographic view), from NASA's maps.
+/// Paints the Earth as seen from far away (orthographic view), from NASA's maps, its coasts cut sharp along the
+/// geodata (when the sources name it) and Antarctica in the open sea of the southern summer.
 void earth(cairo_t* cr, const Sources& s, const View& v, Texture t, const Tint& tint = {});
 /// As earth(), lit by the Sun standing over (sunLat, sunLon): the night side shows the city lights.
 void earthDayNight(cairo_t* cr, const Sources& s, const View& v, double sunLat, double sunLon);
 /// Where a point of the Earth lies in the view; false when it is on the far side.
 bool project(const View& v, double lat, double lon, double& x, double& y);
+/// The point of the Earth under a point of the picture; false when it is beside the Earth.
+bool unproject(const View& v, double x, double y, double& lat, double& lon);
 /// A parallel or a meridian, drawn where it is visible.
 void parallel(cairo_t* cr, const View& v, double lat, Col c, double width);
 void meridian(cairo_t* cr, const View& v, double lon, Col c, double width);

@@ -1,5 +1,9 @@
 #include "Photos.h"
 
+#include "MapGeo.h"
+
+#include "MapGeo.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -13,7 +17,7 @@
 namespace kvo::photos {
 
 Sources defaultSources() {
-    return {KVORANA_EARTH_IMAGES, KVORANA_FLAGS_DIR};
+    return {KVORANA_EARTH_IMAGES, KVORANA_FLAGS_DIR, maps::DefaultGeoDataDir()};
 }
 
 cairo_surface_t* render(const Photo& photo, const Sources& sources) {

@@ -17,9 +17,13 @@ inline constexpr int kHeight = 345;
 struct Sources {
     std::string earthDir; ///< the folder with NASA's earth.jpg (day) and night.jpg (city lights), 2:1 maps
     std::string flagsDir; ///< the folder with the flags as SVG files named by ISO code ("sk.svg")
+    /// the map generator's geodata extracts, along whose coasts the views of the Earth are cut sharp (none: the
+    /// coasts stay as NASA's maps blur them)
+    std::string geoDataDir;
 };
 
-/// The sources as this build found them (the Debian package xplanet-images and the flags of this tool).
+/// The sources as this build found them (the Debian package xplanet-images, the flags of this tool and the map
+/// generator's geodata).
 Sources defaultSources();
 
 /// One picture: its file name in the photo folder and how it is painted on an opaque 625x345 surface.

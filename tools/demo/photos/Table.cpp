@@ -10,14 +10,8 @@ using namespace paint;
 
 namespace {
 
-constexpr double kGlobeRadius = 162;
 const Col kRed = Col::hex(0xFF2A1A);
 const Col kGrid = Col::hex(0xDDE8F5);
-
-/// The radius that shows `degrees` of a great circle across the picture's width.
-double closeRadius(double degrees) {
-    return (kWidth / 2.0) / std::sin(degrees / 2 * kDeg);
-}
 
 Photo globe(const std::string& name, double lon, double lat, Texture t = Texture::Day) {
     return {name, false, [=](cairo_t* cr, const Sources& s) {
@@ -29,7 +23,7 @@ Photo globe(const std::string& name, double lon, double lat, Texture t = Texture
 Photo close(const std::string& name, double lon, double lat, double degrees, Texture t = Texture::Day) {
     return {name, false, [=](cairo_t* cr, const Sources& s) {
                 space(cr);
-                earth(cr, s, {lon, lat, closeRadius(degrees)}, t);
+                earth(cr, s, {lon, lat, CloseViewRadius(degrees)}, t);
             }};
 }
 
@@ -155,7 +149,8 @@ const std::vector<Photo>& photoTable() {
         t.push_back({"mapa_sveta.jpg", false, [](cairo_t* cr, const Sources& s) { worldMap(cr, s); }});
 
         // Close views of regions. NASA's map has 2048 pixels round the equator, about 5.7 a degree: a view of
-        // 20 degrees enlarges it 5.5 times, and one much narrower looks blurred. A wider view stays sharp.
+        // 20 degrees enlarges it 5.5 times, and inside the coasts one much narrower looks blurred; the coasts
+        // themselves are cut sharp along the geodata at any width (Coasts.h).
         t.push_back(close("krajina_sahara.jpg", 12, 23, 30));
         t.push_back(close("krajina_arabia.jpg", 47, 22, 28));
         t.push_back(close("krajina_amazonia.jpg", -61, -4, 46));

@@ -1,8 +1,8 @@
 #include "WorksheetPdf.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <pango/pangocairo.h>
+#include "PdfPage.h"
+
+#include <cmath>
 
 #include <algorithm>
 #include <functional>
@@ -12,34 +12,8 @@ namespace kvo::worksheet {
 
 namespace {
 
-using G = PageGeometry;
-constexpr double kLeft = G::kMarginLeft;
-constexpr double kWidth = G::kWidth - G::kMarginLeft - G::kMarginRight;
-constexpr double kTop = G::kMarginTop;
-constexpr double kBottom = G::kHeight - G::kMarginBottom;
-constexpr double kRunningHeader = 26.0; // the line at the top of every page but the first
-
-constexpr double kNumberColumn = 26.0; // "20." and a little air
-
-constexpr const char* kFontText = "Noto Sans 11";
-constexpr const char* kFontBold = "Noto Sans Bold 11";
-constexpr const char* kFontItalic = "Noto Sans Italic 11";
-constexpr const char* kFontSmall = "Noto Sans 8.5";
-constexpr const char* kFontTitle = "Noto Sans Bold 20";
-constexpr const char* kFontHeading = "Noto Sans Bold 15";
+using namespace pdf;
 constexpr const char* kFontGroup = "Noto Sans Bold 10";
-
-struct Rgb {
-    double r, g, b;
-};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kGrey{0.38, 0.38, 0.38};
-constexpr Rgb kLight{0.72, 0.72, 0.72};
-
-struct LayoutDeleter {
-    void operator()(PangoLayout* l) const { g_object_unref(l); }
-};
-using Layout = std::shared_ptr<PangoLayout>;
 
 std::string escape(std::string_view text) {
     gchar* e = g_markup_escape_text(text.data(), static_cast<gssize>(text.size()));
@@ -53,65 +27,12 @@ std::string letter(int index) {
 }
 
 // Sets text and draws it; every piece drawn is recorded in the report.
-class Pen {
+class Pen : public TextSetter {
 public:
-    Pen(cairo_t* cr, LayoutReport& report) : cr_(cr), report_(report) {
-        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        // Points as units: the PDF's user space is in points.
-        pango_cairo_context_set_resolution(context_, 72.0);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context_, options);
-        cairo_font_options_destroy(options);
-        pango_cairo_update_context(cr_, context_);
-    }
-    ~Pen() { g_object_unref(context_); }
-    Pen(const Pen&) = delete;
-    Pen& operator=(const Pen&) = delete;
+    Pen(cairo_t* cr, LayoutReport& report) : TextSetter(cr), report_(report) {}
 
-    /// A piece of text set `width` points wide (0: one line, as wide as it is). With `markup` the text is pango
-    /// markup (callers escape what they put in it).
-    Layout text(const std::string& text, const char* font, double width, bool markup = false,
-                PangoAlignment align = PANGO_ALIGN_LEFT) {
-        Layout l(pango_layout_new(context_), LayoutDeleter{});
-        PangoFontDescription* fd = pango_font_description_from_string(font);
-        pango_layout_set_font_description(l.get(), fd);
-        pango_font_description_free(fd);
-        if (width > 0) {
-            pango_layout_set_width(l.get(), static_cast<int>(width * PANGO_SCALE));
-            pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
-        }
-        pango_layout_set_alignment(l.get(), align);
-        if (markup) {
-            pango_layout_set_markup(l.get(), text.c_str(), -1);
-        } else {
-            pango_layout_set_text(l.get(), text.c_str(), -1);
-        }
-        return l;
-    }
-
-    static double height(const Layout& l) {
-        PangoRectangle logical;
-        pango_layout_get_extents(l.get(), nullptr, &logical);
-        return static_cast<double>(logical.height) / PANGO_SCALE;
-    }
-    static double width(const Layout& l) {
-        PangoRectangle logical;
-        pango_layout_get_extents(l.get(), nullptr, &logical);
-        return static_cast<double>(logical.x + logical.width) / PANGO_SCALE;
-    }
-    /// From the top of the text to the baseline of its first line.
-    static double baseline(const Layout& l) {
-        return static_cast<double>(pango_layout_get_baseline(l.get())) / PANGO_SCALE;
-    }
-    /// The height of one line of text in `font`.
-    double lineHeight(const char* font) { return height(text("Ág", font, 0)); }
-
-    void show(const Layout& l, double x, double y, Rgb colour = kBlack) {
-        cairo_set_source_rgb(cr_, colour.r, colour.g, colour.b);
-        cairo_move_to(cr_, x, y);
-        pango_cairo_show_layout(cr_, l.get());
+    void show(const Layout& l, double x, double y, Rgb colour = kBlack) const override {
+        TextSetter::show(l, x, y, colour);
         PangoRectangle logical;
         pango_layout_get_extents(l.get(), nullptr, &logical);
         record(DrawnBox::What::Text, x + static_cast<double>(logical.x) / PANGO_SCALE,
@@ -119,37 +40,34 @@ public:
                static_cast<double>(logical.height) / PANGO_SCALE, pango_layout_get_text(l.get()));
     }
 
-    void line(double x1, double y1, double x2, double y2, double thickness, Rgb colour) {
-        cairo_set_source_rgb(cr_, colour.r, colour.g, colour.b);
-        cairo_set_line_width(cr_, thickness);
-        cairo_new_path(cr_);
-        cairo_move_to(cr_, x1, y1);
-        cairo_line_to(cr_, x2, y2);
-        cairo_stroke(cr_);
+    void line(double x1, double y1, double x2, double y2, double thickness, Rgb colour) const override {
+        TextSetter::line(x1, y1, x2, y2, thickness, colour);
         record(DrawnBox::What::Line, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1), {});
     }
 
-    void box(double x, double y, double size) {
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, 0.9);
-        cairo_new_path(cr_);
-        cairo_rectangle(cr_, x, y, size, size);
-        cairo_stroke(cr_);
+    void box(double x, double y, double size) const {
+        cairo_t* cr = cairo();
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 0.9);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, y, size, size);
+        cairo_stroke(cr);
         record(DrawnBox::What::Box, x, y, size, size, {});
     }
 
-    void dot(double cx, double cy, double radius) {
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_new_path(cr_); // the arc would otherwise be joined to where the last text ended
-        cairo_arc(cr_, cx, cy, radius, 0, 2 * G_PI);
-        cairo_fill(cr_);
+    void dot(double cx, double cy, double radius) const {
+        cairo_t* cr = cairo();
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_new_path(cr); // the arc would otherwise be joined to where the last text ended
+        cairo_arc(cr, cx, cy, radius, 0, 2 * G_PI);
+        cairo_fill(cr);
         record(DrawnBox::What::Dot, cx - radius, cy - radius, 2 * radius, 2 * radius, {});
     }
 
     void setPage(int page) { page_ = page; }
 
 private:
-    void record(DrawnBox::What what, double x, double y, double w, double h, std::string text) {
+    void record(DrawnBox::What what, double x, double y, double w, double h, std::string text) const {
         DrawnBox b;
         b.page = page_;
         b.x = x;
@@ -164,68 +82,17 @@ private:
         report_.boxes.push_back(std::move(b));
     }
 
-    cairo_t* cr_;
     LayoutReport& report_;
-    PangoContext* context_ = nullptr;
     int page_ = 1;
 };
 
 // A piece of the page flow that is never split between pages.
-struct Block {
-    double height = 0;
-    double spaceBefore = 0; ///< dropped at the top of a page
-    bool newPage = false;   ///< begins a new page (the answer key)
-    int keepWithNext = 0;   ///< this many following blocks go onto the same page when they fit on one
-    int examples = 0;       ///< numbered examples in the block
-    int keyEntries = 0;     ///< entries of the answer key in the block
-    bool keyStart = false;  ///< the answer key starts here
+struct Block : Flow {
+    int examples = 0;      ///< numbered examples in the block
+    int keyEntries = 0;    ///< entries of the answer key in the block
+    bool keyStart = false; ///< the answer key starts here
     std::function<void(Pen&, double y)> draw;
 };
-
-struct Placement {
-    int page = 1;
-    double y = 0;
-};
-
-double pageTop(int page) {
-    return page == 1 ? kTop : kTop + kRunningHeader;
-}
-
-std::vector<Placement> paginate(const std::vector<Block>& blocks, LayoutReport& report) {
-    std::vector<Placement> at(blocks.size());
-    int page = 1;
-    double y = pageTop(1);
-    auto nextPage = [&] {
-        ++page;
-        y = pageTop(page);
-    };
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const Block& b = blocks[i];
-        if (b.newPage && y > pageTop(page)) {
-            nextPage();
-        }
-        // The block and the ones kept with it, as they would stand from here.
-        double together = b.height + (y > pageTop(page) ? b.spaceBefore : 0.0);
-        for (std::size_t j = i + 1; j <= i + static_cast<std::size_t>(b.keepWithNext) && j < blocks.size(); ++j) {
-            together += blocks[j].spaceBefore + blocks[j].height;
-        }
-        const double roomOnEmptyPage = kBottom - pageTop(page + 1);
-        if (y > pageTop(page) && y + together > kBottom &&
-            (together - b.spaceBefore <= roomOnEmptyPage || y + b.spaceBefore + b.height > kBottom)) {
-            nextPage();
-        }
-        if (y > pageTop(page)) {
-            y += b.spaceBefore;
-        }
-        if (y + b.height > kBottom + 0.01) {
-            report.overflow = true; // taller than a whole page: it is cut at the page's edge
-        }
-        at[i] = {page, y};
-        y += b.height;
-    }
-    report.pages = page;
-    return at;
-}
 
 // ---------------------------------------------------------------- the blocks of a sheet
 
@@ -576,11 +443,6 @@ void addKey(Pen& pen, const Sheet& sheet, std::vector<Block>& blocks) {
     }
 }
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 } // namespace
 
 std::string DocumentTitle(const Sheet& sheet, Part part) {
@@ -590,12 +452,9 @@ std::string DocumentTitle(const Sheet& sheet, Part part) {
 
 std::string RenderPdf(const Sheet& sheet, Part part, LayoutReport* reportOut) {
     LayoutReport report;
-    std::string bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, G::kWidth, G::kHeight);
     const std::string title = DocumentTitle(sheet, part);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kvorana Orbenik");
-    cairo_t* cr = cairo_create(surface);
+    Document document(title);
+    cairo_t* cr = document.cairo();
     {
         Pen pen(cr, report);
         std::vector<Block> blocks;
@@ -618,20 +477,11 @@ std::string RenderPdf(const Sheet& sheet, Part part, LayoutReport* reportOut) {
             }
         }
 
-        const std::vector<Placement> at = paginate(blocks, report);
-        const std::string running = title;
-        Layout runningLayout = pen.text(running, kFontSmall, kWidth * 0.75);
+        const std::vector<Placement> at = Paginate(blocks, report.pages, report.overflow);
         std::size_t next = 0;
         for (int page = 1; page <= report.pages; ++page) {
             pen.setPage(page);
-            if (page > 1) {
-                pen.show(runningLayout, kLeft, kTop, kGrey);
-                const double y = kTop + Pen::height(runningLayout) + 4;
-                pen.line(kLeft, y, kLeft + kWidth, y, 0.4, kLight);
-            }
-            Layout footer = pen.text("Strana " + std::to_string(page) + " z " + std::to_string(report.pages),
-                                     kFontSmall, kWidth, false, PANGO_ALIGN_CENTER);
-            pen.show(footer, kLeft, G::kHeight - G::kMarginBottom + 16, kGrey);
+            DrawPageFrame(pen, title, page, report.pages);
             for (; next < blocks.size() && at[next].page == page; ++next) {
                 const Block& b = blocks[next];
                 if (b.keyStart) {
@@ -648,9 +498,7 @@ std::string RenderPdf(const Sheet& sheet, Part part, LayoutReport* reportOut) {
             cairo_show_page(cr);
         }
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    std::string bytes = document.finish();
     if (reportOut) {
         *reportOut = std::move(report);
     }

@@ -49,14 +49,9 @@ std::string geoDataDir() {
     return maps::DefaultGeoDataDir();
 }
 
-std::string namesDir(const std::string& geoDir) {
-    const std::string shipped = (fs::path(geoDir) / "nazvy").string();
-#ifdef KVORANA_SOURCE_MAPS_DIR
-    if (!isDirectory(shipped)) {
-        return KVORANA_SOURCE_MAPS_DIR;
-    }
-#endif
-    return shipped;
+// The game's own map content, whose places a teacher's map may name: the installed copy, else the source tree's.
+std::string namesDir() {
+    return isDirectory(KVORANA_INSTALLED_MAPS_DIR) ? KVORANA_INSTALLED_MAPS_DIR : KVORANA_SOURCE_MAPS_DIR;
 }
 
 // The picture names of the map sections of a topic file; nothing when there is no such file.
@@ -172,7 +167,7 @@ int runMaps(const std::vector<std::string>& arguments) {
     generated.topics.push_back(
         std::make_unique<maps::TopicSource>(maps::ParseTopicSource(*text, topic, *file, contentErrors)));
     std::vector<std::string> problems;
-    bool ok = maps::GenerateFromSources(generated, geoDir, namesDir(geoDir), problems, contentErrors);
+    bool ok = maps::GenerateFromSources(generated, geoDir, namesDir(), problems, contentErrors);
     // The places' own checks name each place's line; the drawn maps' checks that follow name the section's.
     std::vector<maps::ContentError> placeErrors;
     maps::CheckTeacherPlaces(*generated.topics[0], placeErrors);

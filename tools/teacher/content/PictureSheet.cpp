@@ -296,7 +296,13 @@ const maps::SectionSource* MapSources::find(int topic, const std::string& mapNam
 
 MapSources::Frame* MapSources::frameFor(const maps::SectionSource& section) {
     if (!geo_ && !geoFailed_) {
+        // A "geodata" folder beside the content, else the installed extracts, else the source tree's.
         std::string dir = maps::DefaultGeoDataDir();
+#ifdef KVORANA_GEODATA_DIR
+        if (tk::directoryExists(KVORANA_GEODATA_DIR)) {
+            dir = KVORANA_GEODATA_DIR;
+        }
+#endif
         for (const std::string& folder : folders_) {
             if (tk::directoryExists(folder + "/geodata")) {
                 dir = folder + "/geodata";

@@ -6,8 +6,7 @@
 #include "base/Encoding.h"
 #include "core/Topics.h"
 
-#include <cairo-pdf.h>
-#include <pango/pangocairo.h>
+#include "PdfPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +18,7 @@ namespace {
 
 using worksheet::PageGeometry;
 using worksheet::Part;
-using G = PageGeometry;
-
-constexpr double kLeft = G::kMarginLeft;
-constexpr double kWidth = G::kWidth - G::kMarginLeft - G::kMarginRight;
-constexpr double kTop = G::kMarginTop;
-constexpr double kBottom = G::kHeight - G::kMarginBottom;
-constexpr double kRunningHeader = 26.0;
-constexpr double kNumberColumn = 26.0;
+using namespace worksheet::pdf;
 
 // The part of the picture a map shows on paper: below the question band.
 constexpr double kBand = 58.0;
@@ -42,106 +34,38 @@ constexpr double kCircle = 5.4;    // the radius of a circle to write a number i
 constexpr double kDot = 1.9;       // the radius of a place's dot
 constexpr double kCircleShift = 7; // W and V: the circle stands up right of its dot
 
-constexpr const char* kFontText = "Noto Sans 11";
-constexpr const char* kFontBold = "Noto Sans Bold 11";
-constexpr const char* kFontItalic = "Noto Sans Italic 11";
-constexpr const char* kFontSmall = "Noto Sans 8.5";
-constexpr const char* kFontTitle = "Noto Sans Bold 20";
-constexpr const char* kFontHeading = "Noto Sans Bold 15";
 constexpr const char* kFontMark = "Noto Sans Bold 6.5";
 constexpr const char* kFontLabel = "Noto Sans Bold 7";
 
-struct Rgb {
-    double r, g, b;
-};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kGrey{0.38, 0.38, 0.38};
-constexpr Rgb kLight{0.72, 0.72, 0.72};
 constexpr Rgb kKeyRed{0.72, 0.1, 0.08};
-constexpr Rgb kWhite{1, 1, 1};
 
 void colour(cairo_t* cr, Rgb c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    SetColour(cr, c);
 }
 
-using Layout = std::shared_ptr<PangoLayout>;
-
-// Sets texts in points, unhinted, as the other worksheets do.
-class Type {
+// Sets texts as the other worksheets do, and over a map with a white edge.
+class Type : public TextSetter {
 public:
-    explicit Type(cairo_t* cr) : cr_(cr) {
-        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        pango_cairo_context_set_resolution(context_, 72.0);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context_, options);
-        cairo_font_options_destroy(options);
-        pango_cairo_update_context(cr_, context_);
-    }
-    ~Type() { g_object_unref(context_); }
-    Type(const Type&) = delete;
-    Type& operator=(const Type&) = delete;
+    using TextSetter::TextSetter;
 
-    Layout text(const std::string& text, const char* font, double width = 0,
-                PangoAlignment align = PANGO_ALIGN_LEFT) const {
-        Layout l(pango_layout_new(context_), [](PangoLayout* p) { g_object_unref(p); });
-        PangoFontDescription* fd = pango_font_description_from_string(font);
-        pango_layout_set_font_description(l.get(), fd);
-        pango_font_description_free(fd);
-        if (width > 0) {
-            pango_layout_set_width(l.get(), static_cast<int>(width * PANGO_SCALE));
-            pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
-        }
-        pango_layout_set_alignment(l.get(), align);
-        pango_layout_set_text(l.get(), text.c_str(), -1);
-        return l;
-    }
-    static double height(const Layout& l) {
-        PangoRectangle r;
-        pango_layout_get_extents(l.get(), nullptr, &r);
-        return static_cast<double>(r.height) / PANGO_SCALE;
-    }
-    static double width(const Layout& l) {
-        PangoRectangle r;
-        pango_layout_get_extents(l.get(), nullptr, &r);
-        return static_cast<double>(r.x + r.width) / PANGO_SCALE;
-    }
-    static double baseline(const Layout& l) {
-        return static_cast<double>(pango_layout_get_baseline(l.get())) / PANGO_SCALE;
-    }
-
-    void show(const Layout& l, double x, double y, Rgb c = kBlack) const {
-        colour(cr_, c);
-        cairo_move_to(cr_, x, y);
-        pango_cairo_show_layout(cr_, l.get());
-    }
     // Text over a map: a white edge keeps it readable over lines and colours.
     void halo(const Layout& l, double x, double y, Rgb c = kBlack) const {
-        cairo_save(cr_);
-        cairo_new_path(cr_);
-        cairo_move_to(cr_, x, y);
-        pango_cairo_layout_path(cr_, l.get());
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr_, 2.2);
-        colour(cr_, kWhite);
-        cairo_stroke(cr_);
-        cairo_restore(cr_);
+        cairo_t* cr = cairo();
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        pango_cairo_layout_path(cr, l.get());
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 2.2);
+        colour(cr, kWhite);
+        cairo_stroke(cr);
+        cairo_restore(cr);
         show(l, x, y, c);
     }
-
-private:
-    cairo_t* cr_;
-    PangoContext* context_ = nullptr;
 };
 
 void line(cairo_t* cr, double x1, double y1, double x2, double y2, double thickness, Rgb c) {
-    colour(cr, c);
-    cairo_set_line_width(cr, thickness);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_stroke(cr);
+    DrawLine(cr, x1, y1, x2, y2, thickness, c);
 }
 
 void circle(cairo_t* cr, double cx, double cy, double r, Rgb fill, Rgb stroke, double thickness) {
@@ -177,42 +101,10 @@ Surface surfaceOf(const tk::Bitmap& b) {
 }
 
 // A piece of the page flow that is never split between pages.
-struct Block {
-    double height = 0;
-    double spaceBefore = 0;
+struct Block : Flow {
     int tasks = 0;
     std::function<void(cairo_t*, double y)> draw;
 };
-
-struct Placement {
-    int page = 1;
-    double y = 0;
-};
-
-double pageTop(int page) {
-    return page == 1 ? kTop : kTop + kRunningHeader;
-}
-
-std::vector<Placement> paginate(const std::vector<Block>& blocks, int& pages, bool& overflow) {
-    std::vector<Placement> at(blocks.size());
-    int page = 1;
-    double y = pageTop(1);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const Block& b = blocks[i];
-        if (y > pageTop(page) && y + b.spaceBefore + b.height > kBottom) {
-            ++page;
-            y = pageTop(page);
-        }
-        if (y > pageTop(page)) {
-            y += b.spaceBefore;
-        }
-        overflow = overflow || y + b.height > kBottom + 0.01;
-        at[i] = {page, y};
-        y += b.height;
-    }
-    pages = page;
-    return at;
-}
 
 std::string topicText(const worksheet::Request& r) {
     const std::string_view name = worksheet::TopicName(r.category, r.topicInCategory);
@@ -555,7 +447,7 @@ Block photoBlock(const Type& type, const SheetTask& t, const Surface& photo, Par
             cairo_paint(cr);
             cairo_restore(cr);
         } else {
-            Layout none = type.text("fotografia chýba", kFontSmall, pw, PANGO_ALIGN_CENTER);
+            Layout none = type.text("fotografia chýba", kFontSmall, pw, false, PANGO_ALIGN_CENTER);
             type.show(none, photoX, y + ph / 2 - Type::height(none) / 2, kGrey);
         }
         cairo_new_path(cr);
@@ -574,11 +466,6 @@ Block photoBlock(const Type& type, const SheetTask& t, const Surface& photo, Par
         }
     };
     return b;
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace
@@ -622,13 +509,10 @@ std::string RenderPictureSheet(const PictureSheet& sheet, Part part, MapSources&
         }
     }
 
-    std::string bytes;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, G::kWidth, G::kHeight);
     const std::string title = std::string(part == Part::Key ? "Riešenie" : "Pracovný list") + " – " +
                               topicText(sheet.request) + " – " + kindTitle();
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kvorana Orbenik");
-    cairo_t* cr = cairo_create(surface);
+    Document document(title);
+    cairo_t* cr = document.cairo();
     {
         const Type type(cr);
         auto build = [&](double mapWidth) {
@@ -668,7 +552,7 @@ std::string RenderPictureSheet(const PictureSheet& sheet, Part part, MapSources&
         for (const double width : kMapWidths) {
             int pages = 0;
             bool overflow = false;
-            paginate(build(width), pages, overflow);
+            Paginate(build(width), pages, overflow);
             pagesOf.push_back(overflow ? limit + 1 : pages);
         }
         const int fewest = *std::min_element(pagesOf.begin(), pagesOf.end());
@@ -682,18 +566,10 @@ std::string RenderPictureSheet(const PictureSheet& sheet, Part part, MapSources&
         }
         layout.mapWidth = kMapWidths[chosen];
         const std::vector<Block> blocks = build(layout.mapWidth);
-        const std::vector<Placement> at = paginate(blocks, layout.pages, layout.overflow);
-        Layout running = type.text(title, kFontSmall, kWidth * 0.75);
+        const std::vector<Placement> at = Paginate(blocks, layout.pages, layout.overflow);
         std::size_t next = 0;
         for (int page = 1; page <= layout.pages; ++page) {
-            if (page > 1) {
-                type.show(running, kLeft, kTop, kGrey);
-                const double y = kTop + Type::height(running) + 4;
-                line(cr, kLeft, y, kLeft + kWidth, y, 0.4, kLight);
-            }
-            Layout footer = type.text("Strana " + std::to_string(page) + " z " + std::to_string(layout.pages),
-                                      kFontSmall, kWidth, PANGO_ALIGN_CENTER);
-            type.show(footer, kLeft, G::kHeight - G::kMarginBottom + 16, kGrey);
+            DrawPageFrame(type, title, page, layout.pages);
             for (; next < blocks.size() && at[next].page == page; ++next) {
                 layout.tasks += blocks[next].tasks;
                 cairo_save(cr);
@@ -703,9 +579,7 @@ std::string RenderPictureSheet(const PictureSheet& sheet, Part part, MapSources&
             cairo_show_page(cr);
         }
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
+    std::string bytes = document.finish();
     if (out) {
         *out = std::move(layout);
     }

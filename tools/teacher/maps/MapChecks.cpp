@@ -25,7 +25,7 @@ std::string at(int x, int y) {
 }
 
 std::string nameOf(const MapPlace& p) {
-    return p.source ? "'" + p.source->name + "'" : "a place";
+    return p.source ? "„" + p.source->name + "“" : "miesto";
 }
 
 // The pixels 4-connected to (x, y) of its colour, as the game's flood fill reaches them.
@@ -75,12 +75,13 @@ std::vector<std::string> CheckRegionMap(const Image& map, const std::vector<std:
         for (int x = 0; x < map.width; ++x) {
             const std::uint32_t c = map.at(x, y);
             if (c == kClickFillColour && !fillReported) {
-                problems.push_back("the map uses the colour 7,7,7 (first at " + at(x, y) +
-                                   "), with which the game fills a clicked area");
+                problems.push_back("mapa používa farbu 7,7,7 (prvý raz na " + at(x, y) +
+                                   "), ktorou hra vypĺňa oblasť, na ktorú sa kliklo");
                 fillReported = true;
             } else if (!allowed.count(c) && !strayReported) {
-                problems.push_back("the map has a colour outside its palette, " + hex(c) + " at " + at(x, y) +
-                                   ": an edge drawn with anti-aliasing, which no click can be judged by");
+                problems.push_back(
+                    "mapa má farbu mimo svojej palety, " + hex(c) + " na " + at(x, y) +
+                    ": okraj kreslený s vyhladzovaním (anti-aliasing), podľa ktorého sa klik nedá posúdiť");
                 strayReported = true;
             }
         }
@@ -88,30 +89,30 @@ std::vector<std::string> CheckRegionMap(const Image& map, const std::vector<std:
     std::set<std::uint32_t> colours;
     for (const MapPlace& p : places) {
         if (!colours.insert(p.colour).second) {
-            problems.push_back(nameOf(p) + " shares its colour " + hex(p.colour) + " with another place");
+            problems.push_back(nameOf(p) + " má rovnakú farbu " + hex(p.colour) + " ako iné miesto");
         }
     }
     std::vector<std::vector<bool>> areas(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const MapPlace& p = places[i];
         if (!map.contains(p.x, p.y)) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " is not on the picture");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) + " nie je na obrázku");
             continue;
         }
         if (!clearOfBandAndButton(p.x, p.y)) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) +
-                               " lies under the question band or the continue button");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) +
+                               " leží pod pásom otázky alebo pod tlačidlom „pokračuj“");
         }
         if (map.at(p.x, p.y) != p.colour) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " lies outside its region (colour " +
-                               hex(map.at(p.x, p.y)) + " instead of " + hex(p.colour) + ")");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) + " leží mimo svojej oblasti (farba " +
+                               hex(map.at(p.x, p.y)) + " namiesto " + hex(p.colour) + ")");
             continue;
         }
         areas[i] = reach(map, p.x, p.y);
         const auto size = std::count(areas[i].begin(), areas[i].end(), true);
         if (size < kMinClickablePixels) {
-            problems.push_back(nameOf(p) + ": its region around " + at(p.x, p.y) + " has only " + std::to_string(size) +
-                               " pixels, too small to click; it needs a disc");
+            problems.push_back(nameOf(p) + ": oblasť okolo " + at(p.x, p.y) + " má len " + std::to_string(size) +
+                               " px, je primalá na kliknutie; potrebuje krúžok");
         }
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -121,7 +122,7 @@ std::vector<std::string> CheckRegionMap(const Image& map, const std::vector<std:
         for (std::size_t j = 0; j < places.size(); ++j) {
             const MapPlace& o = places[j];
             if (j > i && map.contains(o.x, o.y) && areas[i][std::size_t(o.y * map.width + o.x)]) {
-                problems.push_back(nameOf(places[i]) + " and " + nameOf(o) + " lie in one connected area");
+                problems.push_back(nameOf(places[i]) + " a " + nameOf(o) + " ležia v jednej súvislej oblasti");
             }
         }
     }
@@ -156,10 +157,10 @@ std::vector<std::string> CheckNeighbourColours(const Image& map, const std::vect
     for (const auto& [a, b] : pairs) {
         const double d = DeltaE76(places[a].colour, places[b].colour);
         if (d < kMinNeighbourDeltaE) {
-            problems.push_back(nameOf(places[a]) + " and its neighbour " + nameOf(places[b]) +
-                               " look alike: " + hex(places[a].colour) + " and " + hex(places[b].colour) +
-                               " differ by " + std::to_string(d).substr(0, 4) + ", at least " +
-                               std::to_string(int(kMinNeighbourDeltaE)) + " needed");
+            problems.push_back(nameOf(places[a]) + " a susedné " + nameOf(places[b]) +
+                               " sa farebne podobajú: " + hex(places[a].colour) + " a " + hex(places[b].colour) +
+                               " sa líšia o " + std::to_string(d).substr(0, 4) + ", treba aspoň " +
+                               std::to_string(int(kMinNeighbourDeltaE)));
         }
     }
     return problems;
@@ -168,38 +169,38 @@ std::vector<std::string> CheckNeighbourColours(const Image& map, const std::vect
 std::vector<std::string> CheckPointMap(char kind, int shown, const std::vector<MapPlace>& places) {
     std::vector<std::string> problems;
     if (places.size() > 20) {
-        problems.push_back("a " + std::string(1, kind) + " map has " + std::to_string(places.size()) +
-                           " places; the map point screen has 20 click areas");
+        problems.push_back("mapa " + std::string(1, kind) + " má " + std::to_string(places.size()) +
+                           " miest; obrazovka s mapou má 20 oblastí na kliknutie");
     }
     if (kind == 'V' && int(places.size()) < shown) {
-        problems.push_back("a V map shows " + std::to_string(shown) + " places per task but has only " +
-                           std::to_string(places.size()));
+        problems.push_back("mapa V má v úlohe ukázať viac miest („pocet“ = " + std::to_string(shown) + "), ako má (" +
+                           std::to_string(places.size()) + ")");
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
         const MapPlace& p = places[i];
         // The click area of 15x15 pixels around the point lies on the picture.
         if (p.x < 7 || p.y < 7 || p.x > kPictureWidth - 8 || p.y > kPictureHeight - 8) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " is not on the picture");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) + " nie je na obrázku");
             continue;
         }
         if (!clearOfBandAndButton(p.x, p.y)) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) +
-                               " lies under the question band or the continue button");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) +
+                               " leží pod pásom otázky alebo pod tlačidlom „pokračuj“");
         }
         for (std::size_t j = 0; j < i; ++j) {
             const MapPlace& o = places[j];
             if (std::abs(o.x - p.x) < kMinPointDistance && std::abs(o.y - p.y) < kMinPointDistance) {
-                problems.push_back(nameOf(p) + " at " + at(p.x, p.y) + " and " + nameOf(o) + " at " + at(o.x, o.y) +
-                                   " lie so close that their click areas overlap");
+                problems.push_back(nameOf(p) + " na " + at(p.x, p.y) + " a " + nameOf(o) + " na " + at(o.x, o.y) +
+                                   " ležia tak blízko, že sa ich oblasti na kliknutie prekrývajú");
             }
         }
         if (kind == 'V') {
             const PixelRect& r = p.reveal;
             if (r.left < 0 || r.top < 0 || r.width < 1 || r.height < 1 || r.width > 99 || r.height > 99 ||
                 r.left + r.width > kPictureWidth || r.top + r.height > kPictureHeight) {
-                problems.push_back(nameOf(p) + ": its revealed rectangle is not on the picture");
+                problems.push_back(nameOf(p) + ": odkrytý obdĺžnik nie je na obrázku");
             } else if (p.x < r.left || p.y < r.top || p.x >= r.left + r.width || p.y >= r.top + r.height) {
-                problems.push_back(nameOf(p) + ": its revealed rectangle does not hold its point");
+                problems.push_back(nameOf(p) + ": odkrytý obdĺžnik neobsahuje bod miesta");
             }
             // Another place's dot in the revealed rectangle, even in part, would show as a dot that cannot be
             // clicked when that place is not among the task's places.
@@ -207,9 +208,9 @@ std::vector<std::string> CheckPointMap(char kind, int shown, const std::vector<M
                 const MapPlace& o = places[j];
                 if (j != i && o.x > r.left - kDotRadius && o.x < r.left + r.width + kDotRadius &&
                     o.y > r.top - kDotRadius && o.y < r.top + r.height + kDotRadius) {
-                    problems.push_back(nameOf(o) + " at " + at(o.x, o.y) +
-                                       " shows its dot in the revealed rectangle of " + nameOf(p) + " at " +
-                                       at(p.x, p.y) + ", where it cannot be clicked");
+                    problems.push_back(nameOf(o) + " na " + at(o.x, o.y) +
+                                       " ukazuje svoju bodku v odkrytom obdĺžniku miesta " + nameOf(p) + " na " +
+                                       at(p.x, p.y) + ", kde sa na ňu nedá kliknúť");
                 }
             }
         }
@@ -220,7 +221,7 @@ std::vector<std::string> CheckPointMap(char kind, int shown, const std::vector<M
 std::vector<std::string> CheckRevealPair(const Image& empty, const Image& filled, const std::vector<bool>& overlay) {
     std::vector<std::string> problems;
     if (empty.width != filled.width || empty.height != filled.height) {
-        problems.push_back("the empty and the filled map differ in size");
+        problems.push_back("prázdna a vyplnená mapa majú rôzne rozmery");
         return problems;
     }
     long stray = 0;
@@ -237,8 +238,8 @@ std::vector<std::string> CheckRevealPair(const Image& empty, const Image& filled
         }
     }
     if (stray > 0) {
-        problems.push_back("the empty and the filled map do not line up: " + std::to_string(stray) +
-                           " pixels differ outside what the filled map adds (first at " + at(firstX, firstY) + ")");
+        problems.push_back("prázdna a vyplnená mapa na seba nesedia: " + std::to_string(stray) +
+                           " px sa líši mimo toho, čo pridáva vyplnená mapa (prvý na " + at(firstX, firstY) + ")");
     }
     return problems;
 }
@@ -255,12 +256,12 @@ std::vector<std::string> CheckOutlines(const std::vector<MapPlace>& places) {
     cairo_set_line_width(cr, 1);
     for (const MapPlace& p : places) {
         if (p.outline.size() < 3) {
-            problems.push_back(nameOf(p) + ": its outline has fewer than 3 points");
+            problems.push_back(nameOf(p) + ": obrys má menej ako 3 body");
             continue;
         }
         for (const IntPoint& q : p.outline) {
             if (q.x < 0 || q.y < 0 || q.x >= kPictureWidth || q.y >= kPictureHeight) {
-                problems.push_back(nameOf(p) + ": its outline point " + at(q.x, q.y) + " is not on the picture");
+                problems.push_back(nameOf(p) + ": bod obrysu " + at(q.x, q.y) + " nie je na obrázku");
             }
         }
         cairo_new_path(cr);
@@ -287,8 +288,8 @@ std::vector<std::string> CheckOutlines(const std::vector<MapPlace>& places) {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const MapPlace& p = places[i];
         if (!mask.contains(p.x, p.y) || !clearOfBandAndButton(p.x, p.y)) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) +
-                               " is not on the picture clear of the question band and the continue button");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) +
+                               " nie je na obrázku mimo pásu otázky a tlačidla „pokračuj“");
             continue;
         }
         // Its own outline alone must hold the point.
@@ -301,15 +302,15 @@ std::vector<std::string> CheckOutlines(const std::vector<MapPlace>& places) {
             }
         }
         if (!inside || mask.at(p.x, p.y) != 0) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " lies outside its own outline");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) + " leží mimo vlastného obrysu");
             continue;
         }
         const std::vector<bool> area = reach(mask, p.x, p.y);
         for (std::size_t j = 0; j < places.size(); ++j) {
             const MapPlace& q = places[j];
             if (j > i && mask.contains(q.x, q.y) && area[std::size_t(q.y * mask.width + q.x)]) {
-                problems.push_back(nameOf(p) + " and " + nameOf(q) +
-                                   ": their outlines touch, so a click in one counts for the other");
+                problems.push_back(nameOf(p) + " a " + nameOf(q) +
+                                   ": obrysy sa dotýkajú, takže klik do jedného sa počíta aj pre druhé");
             }
         }
     }
@@ -408,10 +409,10 @@ std::vector<std::string> CheckOnRivers(const std::vector<MapPlace>& places, cons
     for (const MapPlace& p : places) {
         const double d = DistanceToLines(p.x, p.y, rivers);
         if (d > kMaxRiverDistance) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " lies " +
-                               (std::isfinite(d) ? std::to_string(int(std::lround(d))) + " pixels" : "far") +
-                               " from the nearest drawn river (at most " + std::to_string(int(kMaxRiverDistance)) +
-                               ")");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) + " leží " +
+                               (std::isfinite(d) ? std::to_string(int(std::lround(d))) + " px" : "ďaleko") +
+                               " od najbližšej nakreslenej rieky (najviac " + std::to_string(int(kMaxRiverDistance)) +
+                               " px)");
         }
     }
     return problems;
@@ -433,7 +434,7 @@ std::vector<std::string> CheckGlaciersOnIce(const std::vector<MapPlace>& places,
         const bool onPicture = p.x >= 0 && p.y >= 0 && p.x < kPictureWidth && p.y < kPictureHeight;
         const std::size_t i = std::size_t(p.y) * kPictureWidth + std::size_t(p.x);
         if (!onPicture || relief.empty() || relief.cover[i] != Cover::Ice) {
-            problems.push_back(nameOf(p) + ": its point " + at(p.x, p.y) + " does not lie on ice");
+            problems.push_back(nameOf(p) + ": bod " + at(p.x, p.y) + " neleží na ľade");
         }
     }
     return problems;
@@ -498,24 +499,24 @@ std::vector<std::string> CheckRelief(const Image& picture, const ReliefRaster& r
                                      const std::vector<MapPlace>& places) {
     std::vector<std::string> problems;
     if (relief.empty()) {
-        problems.push_back("the map has no relief to find its outlines by");
+        problems.push_back("mapa nemá reliéf, podľa ktorého by sa dali nájsť obrysy");
         return problems;
     }
     const std::vector<ReliefContrast> measured = MeasureReliefContrast(picture, relief, places);
     for (std::size_t i = 0; i < places.size() && i < measured.size(); ++i) {
         const ReliefContrast& c = measured[i];
         if (c.insidePixels < kMinClickablePixels) {
-            problems.push_back(nameOf(places[i]) + ": its outline covers only " + std::to_string(c.insidePixels) +
-                               " pixels of visible relief");
+            problems.push_back(nameOf(places[i]) + ": obrys pokrýva len " + std::to_string(c.insidePixels) +
+                               " px viditeľného reliéfu");
         } else if (!c.visible()) {
             problems.push_back(
-                nameOf(places[i]) + ": the relief inside its outline (mean " +
-                std::to_string(int(std::lround(c.insideMetres))) + " m) looks like the relief around it (mean " +
-                std::to_string(int(std::lround(c.ringMetres))) + " m): colour difference " +
-                std::to_string(c.deltaE).substr(0, 4) + " (at least " + std::to_string(int(kMinReliefDeltaE)) +
-                "), desert " + std::to_string(int(std::lround(c.desertShare * 100))) + " % inside, " +
-                std::to_string(int(std::lround(c.ringDesertShare * 100))) + " % around, sea " +
-                std::to_string(int(std::lround(c.ringSeaShare * 100))) + " % around");
+                nameOf(places[i]) + ": reliéf vnútri obrysu (priemer " +
+                std::to_string(int(std::lround(c.insideMetres))) + " m) vyzerá ako reliéf okolo neho (priemer " +
+                std::to_string(int(std::lround(c.ringMetres))) + " m): farebný rozdiel " +
+                std::to_string(c.deltaE).substr(0, 4) + " (aspoň " + std::to_string(int(kMinReliefDeltaE)) +
+                "), púšť " + std::to_string(int(std::lround(c.desertShare * 100))) + " % vnútri, " +
+                std::to_string(int(std::lround(c.ringDesertShare * 100))) + " % okolo, more " +
+                std::to_string(int(std::lround(c.ringSeaShare * 100))) + " % okolo");
         }
     }
     return problems;

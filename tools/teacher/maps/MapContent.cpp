@@ -167,22 +167,22 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
             return;
         }
         if (s->kind == 0) {
-            error(s->line, "the section has no 'druh' (B, P, W or V)");
+            error(s->line, "sekcii chýba „druh“ (B, P, W alebo V)");
         }
         if (s->map.empty()) {
-            error(s->line, "the section has no 'mapa' (the picture's name)");
+            error(s->line, "sekcii chýba „mapa“ (meno obrázka)");
         }
         if (s->frame.empty()) {
-            error(s->line, "the section has no 'vyrez' (the map frame)");
+            error(s->line, "sekcii chýba „vyrez“ (výrez mapy)");
         }
         if (s->question.empty()) {
-            error(s->line, "the section has no 'otazka' (the question prefix)");
+            error(s->line, "sekcii chýba „otazka“ (začiatok otázky)");
         }
         if (s->kind == 'V' && (s->shown < 2 || s->shown > 6)) {
-            error(s->line, "a V section needs 'pocet' (places shown per task) from 2 to 6");
+            error(s->line, "sekcia V potrebuje „pocet“ (koľko miest sa ukáže v úlohe) od 2 do 6");
         }
         if (s->places.empty()) {
-            error(s->line, "the section has no places ('miesto')");
+            error(s->line, "sekcia nemá miesta („miesto“)");
         }
     };
     for (std::string_view raw : lines) {
@@ -200,11 +200,11 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) {
-            error(lineNo, "a line is '[sekcia]', a comment or 'key = value'");
+            error(lineNo, "riadok má byť „[sekcia]“, poznámka alebo „kľúč = hodnota“");
             continue;
         }
         if (!cur) {
-            error(lineNo, "a key before the first '[sekcia]'");
+            error(lineNo, "kľúč pred prvým riadkom „[sekcia]“");
             continue;
         }
         const std::string key = trim(std::string_view(line).substr(0, eq));
@@ -212,14 +212,14 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
         if (key == "druh") {
             const std::string v = withoutComment(value);
             if (v.size() != 1 || std::string_view("BPWV").find(v[0]) == std::string_view::npos) {
-                error(lineNo, "'druh' is B, P, W or V");
+                error(lineNo, "„druh“ je B, P, W alebo V");
             } else {
                 cur->kind = v[0];
             }
         } else if (key == "mapa") {
             cur->map = withoutComment(value);
             if (!validMapName(cur->map)) {
-                error(lineNo, "'mapa' is written in small ASCII letters, digits and '_'");
+                error(lineNo, "„mapa“ sa píše malými písmenami bez diakritiky, číslicami a znakom „_“");
             }
         } else if (key == "vyrez") {
             cur->frame = withoutComment(value);
@@ -231,14 +231,14 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
                 for (const Frame& f : Frames()) {
                     names += (names.empty() ? "" : ", ") + std::string(f.name);
                 }
-                error(lineNo, "there is no frame '" + cur->frame + "' (the frames: " + names + ")");
+                error(lineNo, "výrez „" + cur->frame + "“ neexistuje (výrezy: " + names + ")");
             }
         } else if (key == "otazka") {
             cur->question = withoutComment(value);
         } else if (key == "pocet") {
             const auto v = number(withoutComment(value));
             if (!v || *v != std::floor(*v)) {
-                error(lineNo, "'pocet' is a whole number");
+                error(lineNo, "„pocet“ je celé číslo");
             } else {
                 cur->shown = static_cast<int>(*v);
             }
@@ -248,7 +248,7 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
                     continue;
                 }
                 if (std::find(std::begin(kLayers), std::end(kLayers), layer) == std::end(kLayers)) {
-                    error(lineNo, "there is no layer '" + layer + "' (hranice, rieky, jazera, kraje, mesta, reliéf)");
+                    error(lineNo, "vrstva „" + layer + "“ neexistuje (hranice, rieky, jazera, kraje, mesta, reliéf)");
                 } else {
                     cur->layers.push_back(layer);
                 }
@@ -259,11 +259,11 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
             p.line = lineNo;
             p.name = f[0];
             if (p.name.empty()) {
-                error(lineNo, "a place without its name");
+                error(lineNo, "miesto bez mena");
                 continue;
             }
             if (cur->kind == 0) {
-                error(lineNo, "'druh' must come before the places");
+                error(lineNo, "„druh“ musí byť pred miestami");
                 continue;
             }
             if (f.size() == 1) {
@@ -277,21 +277,21 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
             if (cur->kind == 'B') {
                 if (f.size() < 2 || f.size() > 3 || !validCode(withoutComment(f[1]))) {
                     ok = false;
-                    error(lineNo, "a B place is 'name | region code' (AT, SK-BL), optionally '| lat lon'");
+                    error(lineNo, "miesto B sa píše „meno | kód oblasti“ (AT, SK-BL), prípadne ešte „| šírka dĺžka“");
                 } else {
                     p.code = withoutComment(f[1]);
                     if (f.size() == 3) {
                         p.point = latLon(withoutComment(f[2]));
                         if (!p.point) {
                             ok = false;
-                            error(lineNo, "the point is 'lat lon' in decimal degrees");
+                            error(lineNo, "bod sa píše „šírka dĺžka“ v stupňoch s desatinnou bodkou");
                         }
                     }
                 }
             } else if (cur->kind == 'P') {
                 if (f.size() != 3 || !(p.point = latLon(f[1]))) {
                     ok = false;
-                    error(lineNo, "a P place is 'name | lat lon | outline' (lat lon; lat lon; ...)");
+                    error(lineNo, "miesto P sa píše „meno | šírka dĺžka | obrys“ (šírka dĺžka; šírka dĺžka; ...)");
                 } else {
                     for (const std::string& v : split(f[2], ';')) {
                         if (v.empty()) {
@@ -300,25 +300,26 @@ TopicSource ParseTopicSource(const std::string& text, int topic, const std::stri
                         const auto ll = latLon(v);
                         if (!ll) {
                             ok = false;
-                            error(lineNo, "an outline point '" + v + "' is not 'lat lon'");
+                            error(lineNo, "bod obrysu „" + v + "“ nie je „šírka dĺžka“");
                             break;
                         }
                         p.outline.push_back(*ll);
                     }
                     if (ok && p.outline.size() < 3) {
                         ok = false;
-                        error(lineNo, "an outline needs at least 3 points");
+                        error(lineNo, "obrys potrebuje aspoň 3 body");
                     }
                 }
             } else if (f.size() != 2 || !(p.point = latLon(withoutComment(f[1])))) {
                 ok = false;
-                error(lineNo, std::string("a ") + cur->kind + " place is 'name | lat lon' in decimal degrees");
+                error(lineNo, std::string("miesto ") + cur->kind +
+                                  " sa píše „meno | šírka dĺžka“ v stupňoch s desatinnou bodkou");
             }
             if (ok) {
                 cur->places.push_back(std::move(p));
             }
         } else {
-            error(lineNo, "there is no key '" + key + "' (druh, mapa, vyrez, otazka, pocet, vrstvy, miesto)");
+            error(lineNo, "kľúč „" + key + "“ neexistuje (druh, mapa, vyrez, otazka, pocet, vrstvy, miesto)");
         }
     }
     finish(cur);

@@ -88,7 +88,7 @@ std::vector<std::string> SectionLines(char kind, int shown, const std::string& m
     auto cp = [&problems](const std::string& utf8) {
         const auto s = tk::utf8ToCp1250(utf8);
         if (!s) {
-            problems.push_back("'" + utf8 + "' holds a character that Windows-1250 lacks");
+            problems.push_back("„" + utf8 + "“ obsahuje znak, ktorý kódovanie Windows-1250 nemá");
             return std::string("?");
         }
         return *s;
@@ -119,8 +119,7 @@ std::vector<std::string> SectionLines(char kind, int shown, const std::string& m
             std::string text = outlineText(outline);
             text.pop_back(); // the last point's separator may be missing: the line ends with its number
             if (head.size() + text.size() > 255) {
-                problems.push_back("the outline of '" + p.source->name +
-                                   "' does not fit into a line of 255 characters");
+                problems.push_back("obrys miesta „" + p.source->name + "“ sa nezmestí do riadka s 255 znakmi");
             }
             lines.push_back(head + text);
             break;

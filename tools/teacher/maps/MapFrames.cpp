@@ -68,7 +68,7 @@ Projector::Projector(const Frame& frame) : frame_(frame), proj_(std::make_unique
     proj_->pj = proj_create(proj_->ctx, std::string(frame.proj).c_str());
     if (!proj_->pj) {
         proj_context_destroy(proj_->ctx);
-        throw std::runtime_error("PROJ refuses the projection of the frame '" + std::string(frame.name) + "'");
+        throw std::runtime_error("PROJ odmieta projekciu výrezu „" + std::string(frame.name) + "“");
     }
     // The frame's area, sampled densely, fitted into the picture below the band.
     std::vector<PixelPoint> samples;
@@ -337,9 +337,12 @@ Cut cutOf(const Frame& f) {
     const double fromCentre = f.lonMin - f.lon0;
     const double lonMin = f.lon0 + fromCentre - 360.0 * std::floor((fromCentre + 180.0) / 360.0);
     const double lonMax = lonMin + (f.lonMax - f.lonMin);
+    // The cut stays a hair inside the projection's seam (180 degrees from the central meridian): a point on the seam
+    // may land on either edge of the picture, and an outline through it would cross the whole map.
+    constexpr double kSeamInset = 0.01;
     Cut cut{f.lon0,
-            f.allLongitudes ? -180.0 : std::max(f.lon0 - 180, lonMin - 75),
-            f.allLongitudes ? 180.0 : std::min(f.lon0 + 180, lonMax + 75),
+            f.allLongitudes ? -180.0 : std::max(f.lon0 - 180 + kSeamInset, lonMin - 75),
+            f.allLongitudes ? 180.0 : std::min(f.lon0 + 180 - kSeamInset, lonMax + 75),
             std::max(-90.0, f.latMin - 25),
             std::min(90.0, f.latMax + 25),
             f.allLongitudes};

@@ -103,15 +103,15 @@ bool GenerateMaps(const std::string& mapsDir, const std::string& geoDir, Generat
         std::stringstream text;
         text << in.rdbuf();
         if (!in) {
-            errors.push_back(f.string() + ": cannot be read");
+            errors.push_back("súbor " + f.string() + " sa nedá prečítať");
             continue;
         }
         if (!seenTopics.insert(topic).second) {
-            errors.push_back(f.string() + ": a second file of topic " + std::to_string(topic));
+            errors.push_back(f.string() + ": druhý súbor témy " + std::to_string(topic));
             continue;
         }
         if (topic == 1 || topic == 2 || topic == 3 || topic == 14) {
-            errors.push_back(f.string() + ": topic " + std::to_string(topic) + " has no maps in the game");
+            errors.push_back(f.string() + ": téma " + std::to_string(topic) + " v hre mapy nemá");
             continue;
         }
         out.topics.push_back(
@@ -130,26 +130,26 @@ bool GenerateFromSources(GeneratedMaps& out, const std::string& geoDir, const st
             const std::string where = t->file + ":" + std::to_string(s.line);
             if (!s.map.empty() && !mapNames.emplace(s.map, where).second) {
                 contentErrors.push_back(
-                    {t->file, s.line, "the picture name '" + s.map + "' is used already (" + mapNames[s.map] + ")"});
+                    {t->file, s.line, "meno obrázka „" + s.map + "“ sa už používa (" + mapNames[s.map] + ")"});
             }
             // A map of Slovakia always shows its rivers, whether the section names the layer or not.
             if (const Frame* f = FindFrame(s.frame); f && f->detailed && s.kind != 'B' && !s.hasLayer("rieky")) {
                 s.layers.push_back("rieky");
             }
             if (IsRiverSection(s) && !s.hasLayer("rieky")) {
-                contentErrors.push_back({t->file, s.line, "a map that asks for rivers needs the layer 'rieky'"});
+                contentErrors.push_back({t->file, s.line, "mapa, ktorá sa pýta na rieky, potrebuje vrstvu „rieky“"});
             }
             if (const auto word = QuestionWord(s.question)) {
                 contentErrors.push_back({t->file, s.line,
-                                         "the question begins with '" + *word +
-                                             "', but the game puts no question mark after the place's name: "
-                                             "word it as a request (\"Ukáž, kde leží\")"});
+                                         "otázka sa začína slovom „" + *word +
+                                             "“, ale hra za meno miesta nedáva otáznik: "
+                                             "napíšte ju ako výzvu („Ukáž, kde leží“)"});
             }
             if ((s.kind == 'B' || s.kind == 'P') && GamePatchesSection(t->topic, int(i) + 1)) {
-                contentErrors.push_back({t->file, s.line,
-                                         "the game patches the map of section " + std::to_string(i + 1) + " of topic " +
-                                             std::to_string(t->topic) +
-                                             ": a B or P section must not have this number (put another kind first)"});
+                contentErrors.push_back(
+                    {t->file, s.line,
+                     "hra opravuje mapu " + std::to_string(i + 1) + ". sekcie témy " + std::to_string(t->topic) +
+                         ": sekcia B ani P nesmie mať toto poradie (dajte pred ňu sekciu iného druhu)"});
             }
         }
     }
@@ -240,19 +240,19 @@ bool GenerateFromSources(GeneratedMaps& out, const std::string& geoDir, const st
                     const MapSection parsed = ParseMapSection(g.lines);
                     for (const TaskProblem& tp : parsed.problems) {
                         if (!tp.warning) {
-                            found.push_back("the section's line " + std::to_string(tp.line) + ": " + tp.message);
+                            found.push_back(std::to_string(tp.line) + ". riadok sekcie: " + tp.message);
                         }
                     }
                     for (const ContentError& e : drawErrors) {
                         problems.push_back(e.text());
                     }
                     for (const std::string& f : found) {
-                        problems.push_back(topic->file + ":" + std::to_string(s.line) + ": map '" + s.map + "': " + f);
+                        problems.push_back(topic->file + ":" + std::to_string(s.line) + ": mapa „" + s.map + "“: " + f);
                     }
                     made.push_back(std::move(g));
                 }
             } catch (const std::exception& e) {
-                problems.push_back(std::string("frame '") + std::string(job.frame->name) + "': " + e.what());
+                problems.push_back(std::string("výrez „") + std::string(job.frame->name) + "“: " + e.what());
             }
             std::lock_guard<std::mutex> guard(lock);
             errors.insert(errors.end(), problems.begin(), problems.end());
@@ -302,7 +302,7 @@ bool WriteMaps(const GeneratedMaps& maps, const std::string& mediaDir, const std
         out.write(bytes.data(), std::streamsize(bytes.size()));
         out.close();
         if (!out) {
-            error = "cannot write " + path.string();
+            error = "súbor " + path.string() + " sa nedá zapísať";
             return false;
         }
         return true;

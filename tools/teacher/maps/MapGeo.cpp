@@ -14,7 +14,7 @@ using nlohmann::json;
 json readJson(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error(path + ": cannot be read");
+        throw std::runtime_error("súbor " + path + " sa nedá prečítať");
     }
     try {
         return json::parse(in);
@@ -59,7 +59,7 @@ public:
             const int i = v.get<int>();
             const std::size_t a = static_cast<std::size_t>(i < 0 ? ~i : i);
             if (a >= arcs_.size()) {
-                throw std::runtime_error("an arc index beyond the topology's arcs");
+                throw std::runtime_error("index oblúka mimo oblúkov topológie");
             }
             const Line& arc = arcs_[a];
             const std::size_t skip = out.empty() ? 0 : 1;
@@ -156,7 +156,7 @@ std::vector<Region> geoRegions(const json& collection) {
 std::vector<City> readCities(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error(path + ": cannot be read");
+        throw std::runtime_error("súbor " + path + " sa nedá prečítať");
     }
     std::vector<City> out;
     std::string line;
@@ -171,7 +171,7 @@ std::vector<City> readCities(const std::string& path) {
             f.push_back(field);
         }
         if (f.size() < 7) {
-            throw std::runtime_error(path + ": a line without its seven fields");
+            throw std::runtime_error(path + ": riadok bez svojich siedmich polí");
         }
         City c;
         c.country = f[1];
@@ -261,7 +261,7 @@ GeoData LoadGeoData(const std::string& dir) {
             }
         }
     } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(dir + ": a geodata extract is broken: " + e.what());
+        throw std::runtime_error(dir + ": súbor geografických údajov je poškodený: " + e.what());
     }
     d.cities = readCities(at("mesta.tsv"));
     d.relief = LoadReliefGrid(at("relief_svet.png"), -180, 90, 1.0 / 8);

@@ -135,7 +135,7 @@ ReliefGrid LoadReliefGrid(const std::string& pngPath, double west, double north,
     cairo_surface_t* s = cairo_image_surface_create_from_png(pngPath.c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
-        throw std::runtime_error(pngPath + ": cannot be read as a PNG picture");
+        throw std::runtime_error(pngPath + ": nedá sa prečítať ako obrázok PNG");
     }
     ReliefGrid g;
     g.width = cairo_image_surface_get_width(s);
@@ -146,7 +146,7 @@ ReliefGrid LoadReliefGrid(const std::string& pngPath, double west, double north,
     const cairo_format_t format = cairo_image_surface_get_format(s);
     if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) {
         cairo_surface_destroy(s);
-        throw std::runtime_error(pngPath + ": not a grey or colour picture");
+        throw std::runtime_error(pngPath + ": nie je sivý ani farebný obrázok");
     }
     std::array<float, 256> metresOf{};
     for (int c = 0; c < 256; ++c) {

@@ -310,7 +310,7 @@ void drawRegions(const SectionSource& s, const Projector& projector, const Frame
     for (std::size_t i = 0; i < s.places.size(); ++i) {
         const std::string& code = s.places[i].code;
         if (placeOfCode.count(code)) {
-            errors.push_back({file, s.places[i].line, "the region " + code + " is asked for twice on this map"});
+            errors.push_back({file, s.places[i].line, "oblasť " + code + " je na tejto mape dvakrát"});
             continue;
         }
         placeOfCode[code] = int(i);
@@ -355,8 +355,8 @@ void drawRegions(const SectionSource& s, const Projector& projector, const Frame
     for (std::size_t i = 0; i < s.places.size(); ++i) {
         // A region too small for the extract's scale is a disc at its given point.
         if (!slotOfCode.count(s.places[i].code) && placeOfCode[s.places[i].code] == int(i) && !s.places[i].point) {
-            errors.push_back({file, s.places[i].line,
-                              "the region " + s.places[i].code + " is not on the map of the frame '" + s.frame + "'"});
+            errors.push_back(
+                {file, s.places[i].line, "oblasť " + s.places[i].code + " nie je na mape výrezu „" + s.frame + "“"});
         }
     }
     // Which places' regions touch: they get different hues.
@@ -724,7 +724,7 @@ void placePoints(const SectionSource& s, const Projector& projector, const std::
         p.source = &s.places[i];
         const auto at = projector.toPixel(*s.places[i].point);
         if (!at) {
-            errors.push_back({file, s.places[i].line, "the place cannot be projected on the frame '" + s.frame + "'"});
+            errors.push_back({file, s.places[i].line, "miesto sa nedá premietnuť na výrez „" + s.frame + "“"});
             p.x = p.y = -1;
             continue;
         }

@@ -117,14 +117,14 @@ std::string WriteReviewGallery(const GeneratedMaps& maps, const std::string& dir
         }
         const std::string png = g.source->map + ".png";
         if (!writeReview(g, (fs::path(dir) / png).string())) {
-            error = "cannot write " + (fs::path(dir) / png).string();
+            error = "súbor " + (fs::path(dir) / png).string() + " sa nedá zapísať";
             return {};
         }
         if (g.source->kind == 'V') {
             // The empty map as the pupil first sees it.
             const std::string empty = g.source->map + "_e.png";
             if (!writePlain(g.drawing.empty, (fs::path(dir) / empty).string())) {
-                error = "cannot write " + (fs::path(dir) / empty).string();
+                error = "súbor " + (fs::path(dir) / empty).string() + " sa nedá zapísať";
                 return {};
             }
             out += "<figure><img src=\"" + dirName + "/" + empty +
