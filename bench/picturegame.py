@@ -156,6 +156,17 @@ def game_pid(proc):
     return wait_for("the program under its wrapper", found, timeout=60)
 
 
+def settled(xs, w, points):
+    """The points once two reads a moment apart agree (the screen has finished changing)."""
+    last = xs.pixels(w, points)
+    while True:
+        time.sleep(0.3)
+        now = xs.pixels(w, points)
+        if now == last:
+            return now
+        last = now
+
+
 def similar(seen, look):
     """Most of the points as they were (the task list: its marks and progress figure change)."""
     return sum(1 for a, b in zip(seen, look) if a == b) >= len(look) * 9 // 10
@@ -197,7 +208,7 @@ def play(xs):
         wait_for("continue on the setup screen", lambda: xs.pixels(w, CONTINUE_AREA) != before)
         click_and_wait(xs, w, *CONTINUE, whole, "the task list")
         for page in range(2):
-            list_look = xs.pixels(w, whole)
+            list_look = settled(xs, w, whole)
             for row in range(10):
                 click_and_wait(xs, w, 200, 116 + 36 * row, whole, "task %d of page %d" % (row + 1, page + 1))
                 before = xs.pixels(w, CONTINUE_AREA)

@@ -53,8 +53,8 @@ void TwndSelect::FormCreate() {
     g.CategoryNumber = 0;
     g.TopicInCategory = 0;
     const std::string& m = g.MediaRoot;
-    BackgroundBitmap = tk::Bitmap::loadForDisplay(m + "BMP\\select\\bckg.bmp");
-    Pozadi.setPicture(BackgroundBitmap);
+    // Checked now, decoded when the screen is first shown (after the title page).
+    Pozadi.loadPicture(m + "BMP\\select\\bckg.bmp");
     ibKonec.LoadPictures(m + "BMP\\select\\mkone.bmp", m + "BMP\\select\\mkoneh.bmp");
     GiveSounds(*this, state_, true);
     for (int state = 0; state <= 1; ++state) {

@@ -40,6 +40,15 @@ Bitmap Bitmap::display16(int width, int height, Color fill) {
     return b;
 }
 
+Bitmap Bitmap::adopt(int width, int height, std::vector<Color>&& pixels) {
+    Bitmap b;
+    b.w_ = std::max(0, width);
+    b.h_ = std::max(0, height);
+    pixels.resize(static_cast<std::size_t>(b.w_) * b.h_);
+    b.true_ = std::make_shared<std::vector<Color>>(std::move(pixels));
+    return b;
+}
+
 Bitmap Bitmap::toDisplay16() const {
     if (packed_ || empty()) {
         return *this;

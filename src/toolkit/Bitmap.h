@@ -41,6 +41,8 @@ public:
 
     /// A picture of w x h in the display's form, every pixel `fill` as the display shows it.
     static Bitmap display16(int width, int height, Color fill = kBlack);
+    /// A true-colour picture of w x h made of `pixels` (w * h of them, rows top to bottom), taken without a copy.
+    static Bitmap adopt(int width, int height, std::vector<Color>&& pixels);
 
     int width() const { return w_; }
     int height() const { return h_; }
