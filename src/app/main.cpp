@@ -5,6 +5,7 @@
 #include "toolkit/sdl/SdlBackend.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
         return tk::SdlBackend::runNativeBoxHelper(argc, argv);
     }
     tk::startStep("main");
+    // Pictures are large blocks that come and go with the screens: each gets its own mapping, given back to the
+    // system as soon as it is freed. (The C library would otherwise raise that limit at the first large block
+    // freed, keep the later ones in its heap and hold their memory after the screens let them go.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const kvo::ProgramOptions options = kvo::ParseOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvorana: %s\n\n%s", options.error.c_str(), kvo::UsageText().c_str());

@@ -98,6 +98,7 @@ TEST_F(MapTasks, AWTaskShowsEveryPlaceAndTheLastClickCounts) {
     EXPECT_EQ(points()->Flag1.left(), 60 + 40 * right) << "the flag stands on the place's point";
     moveOn();
     EXPECT_EQ(top(), list());
+    EXPECT_FALSE(points()->Pozadi.pictureInMemory()) << "the closed task's map is given back";
     // Reopened: the flag is there at once and continue rests on its last frame.
     click(O::lbOt(1));
     EXPECT_TRUE(points()->Flag1.visible());
@@ -352,6 +353,8 @@ TEST_F(MapTasks, APOutlineClickCountsInsideTheRightOutlineAndNothingOutsideAny) 
     click(480, 260);
     EXPECT_EQ(task.Chosen, 1);
     moveOn();
+    EXPECT_TRUE(surface()->WorkPicture.empty()) << "the closed task's outlines are given back";
+    EXPECT_FALSE(surface()->Pozadi.pictureInMemory());
     // The page checked with row 1 wrong: its solution shows the right outline's flag and the wrong answer's.
     press(G::ibKont);
     release(G::ibKont);

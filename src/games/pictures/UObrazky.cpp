@@ -19,6 +19,9 @@ void TaskScreen::PokrClick() {
     screen.application().waitWithMessages(100);
     list_.ShowProgress();
     screen.close();
+    if (!screen.visible()) {
+        ReleaseTask();
+    }
 }
 
 namespace L = layout::obrazky;
