@@ -2,12 +2,17 @@
 CI).
 
     python3 bench/startup.py build/kvorana build/demo [runs] [--baseline OTHER_BUILD/kvorana] [--no-kgeography]
+                             [--steps]
 
 For each program, the medians over the runs: time to the first mapped window, resident memory (VmRSS) three
 seconds after the window is mapped, and the peak resident memory (VmHWM) until then. For the game also the time
 until the title page is on screen and until a click closes it (the main window takes input), and the CPU use while
 idle and during the title page (first run). --baseline measures another build of the game the same way (an older
 commit, for a before-and-after table). KGeography runs with a fresh home folder, so every run is its first.
+--steps: where the game's start-up spends its time (the program's own trace, KVORANA_TRACE_START), the median of
+each step over the runs, and the rest of the time to the first window: starting the process and loading the
+program and its libraries before `main`, and the X server mapping the window (the time to the first window less
+the trace's time to "window opened").
 """
 import os
 import shutil
@@ -19,7 +24,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "smoke"))
-from xsession import Game, Installation, XServer  # noqa: E402
+from xsession import Game, Installation, XServer, display_colour  # noqa: E402
 
 args = [a for a in sys.argv[1:] if not a.startswith("--")]
 baseline = None
@@ -29,6 +34,9 @@ if "--baseline" in sys.argv:
 binary, demo = args[0], args[1]
 runs = int(args[2]) if len(args) > 2 else 5
 kgeography = shutil.which("kgeography") if "--no-kgeography" not in sys.argv else None
+steps = "--steps" in sys.argv
+if steps:
+    os.environ["KVORANA_TRACE_START"] = "1"
 ticks = os.sysconf("SC_CLK_TCK")
 SETTLE = 3.0
 
@@ -62,7 +70,9 @@ def bmp_pixels(path, points):
 
 
 POINTS = [(320, 240), (100, 100), (540, 400), (320, 60)]
-TITLE = bmp_pixels(os.path.join(demo, "media", "BMP", "title.bmp"), POINTS)
+TITLE_EXACT = bmp_pixels(os.path.join(demo, "media", "BMP", "title.bmp"), POINTS)
+# A build that shows its pictures in the 16 bits of the display mode, or one that shows them exactly.
+TITLES = [[display_colour(c) for c in TITLE_EXACT], TITLE_EXACT]
 
 
 def mapped(xs, name):
@@ -70,8 +80,19 @@ def mapped(xs, name):
     return [w for w in r.stdout.split() if w]
 
 
+def trace_steps(stderr_text):
+    """The start-up trace's steps: (name, ms since main, ms of the step)."""
+    out = []
+    for line in stderr_text.splitlines():
+        parts = line.split()
+        if len(parts) >= 7 and parts[:2] == ["kvorana:", "start"]:
+            out.append((" ".join(parts[6:]), float(parts[2]), float(parts[4])))
+    return out
+
+
 def measure_game(xs, program):
     window_ms, title_ms, input_ms, rss, peak, idle_cpu, title_cpu = [], [], [], [], [], [], []
+    step_runs = []
     for run in range(runs):
         inst = Installation(demo)
         game = Game(xs, program, inst)
@@ -81,7 +102,7 @@ def measure_game(xs, program):
         window_ms.append((time.monotonic() - start) * 1000)
         shown = time.monotonic()
         w = mapped(xs, "Kvorana Orbenik")[0]
-        while xs.pixels(w, POINTS) != TITLE:
+        while xs.pixels(w, POINTS) not in TITLES:
             time.sleep(0.002)
         title_ms.append((time.monotonic() - start) * 1000)
         time.sleep(max(0.0, SETTLE - (time.monotonic() - shown)))
@@ -100,13 +121,15 @@ def measure_game(xs, program):
         else:
             # Click until the title page closes: from then on the main window takes input.
             clicked = time.monotonic()
-            while xs.pixels(w, POINTS) == TITLE:
+            while xs.pixels(w, POINTS) in TITLES:
                 xs.click(w, 320, 240)
             input_ms.append((time.monotonic() - clicked) * 1000)
         game.terminate()
+        if steps:
+            step_runs.append(trace_steps(game.proc.stderr.read().decode("utf-8", "replace")))
         inst.close()
     return dict(window=window_ms, title=title_ms, input=input_ms, rss=rss, peak=peak, title_cpu=title_cpu,
-                idle_cpu=idle_cpu)
+                idle_cpu=idle_cpu, steps=step_runs)
 
 
 def measure_kgeography(xs):
@@ -164,6 +187,17 @@ if kgeography:
     for name, r in results[:-1]:
         print("%s against KGeography: start-up %.2f, resident memory %.2f" %
               (name, med(r["window"]) / med(k["window"]), med(r["rss"]) / med(k["rss"])))
+for name, r in results:
+    if r.get("steps") and all(r["steps"]):
+        names = [s[0] for s in r["steps"][0]]
+        print("%s: start-up steps, medians (ms since main, ms of the step):" % name)
+        for i, step in enumerate(names):
+            at = [run[i][1] for run in r["steps"] if i < len(run)]
+            took = [run[i][2] for run in r["steps"] if i < len(run)]
+            print("  %8.1f %8.1f  %s" % (med(at), med(took), step))
+        opened = [dict((s[0], s[1]) for s in run).get("window opened") for run in r["steps"]]
+        if all(v is not None for v in opened):
+            print("  before main and mapping the window: %.1f ms" % (med(r["window"]) - med(opened)))
 for name, r in results:
     if "title" in r:
         print("%s: title page on screen %.0f ms, title closes %.0f ms after the first click, CPU %.2f %% during "

@@ -225,10 +225,12 @@ bool Program::Startup() {
     // The print library, loaded into this process, finds the same installation through this variable.
     ::setenv("KVORANA_CONFIG_DIR", folder.c_str(), 1);
     InitInstallation(app, state, *settings);
+    tk::startStep("settings, pointers and sounds");
 
     app.setCursorHidden(true);
     screens.wndHelp = std::make_unique<TwndHelp>(app, state);
     TwndHelp& help = *screens.wndHelp;
+    tk::startStep("help window made");
 
     if (!tk::fileExists(state.MediaRoot + "BMP\\title.bmp")) {
         TellMissingFile(state.MediaRoot + "BMP\\title.bmp");
@@ -243,18 +245,22 @@ bool Program::Startup() {
                                                           tk::MessageIcon::Error, tk::MessageButtons::Ok});
         return false;
     }
+    tk::startStep("window opened");
     changer_ = std::make_unique<TScrResChanger>(app);
     changer_->FirstSwitch = true;
     app.onActivate = [this] { changer_->ApplyGameMode(); };
     app.onDeactivate = [this] { changer_->RestoreDesktopMode(); };
     changer_->ApplyGameMode();
 
+    tk::startStep("display mode");
     screens.Podklad = std::make_unique<TPodklad>(app);
     app.repaintNow();
+    tk::startStep("background window painted");
 
     app.guarded([&help] { help.ShowHelpPage(0); });
     app.repaintNow();
     help.setEnabled(false);
+    tk::startStep("title page on screen");
 
     try {
         LoadContentFiles(state);
@@ -266,7 +272,9 @@ bool Program::Startup() {
         return false;
     }
 
+    tk::startStep("content files read");
     CreateScreens();
+    tk::startStep("screens made");
     // A display that breaks (a logout, a lost X connection) ends the program at once: the results that are not
     // on disk yet are written on the way out.
     app.backend().onDisplayLost = [this] { SaveAfterDisplayLost(); };
@@ -274,6 +282,7 @@ bool Program::Startup() {
 
     help.setEnabled(true);
     app.setCursorHidden(false);
+    tk::startStep("ready");
     return true;
 }
 
@@ -326,6 +335,8 @@ void Program::CreateScreens() {
     if (s.wndObrazky->HasAllTaskScreens()) {
         games.Register(GameKind::Pictures, *s.wndObrazky);
     }
+    // What the screens decoded while they were made (to read a colour) waits on disk until they are shown.
+    app.releaseHiddenPictures();
 }
 
 void Program::WarnWhenResultsCannotBeKept() {

@@ -1,9 +1,11 @@
 // The entry point of `kvorana`.
 #include "app/kvo_obk.h"
 #include "core/GameState.h"
+#include "toolkit/ExitTrace.h"
 #include "toolkit/sdl/SdlBackend.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -11,6 +13,11 @@ int main(int argc, char** argv) {
         // This program started again to show a message box before its window exists (see nativeMessageBox).
         return tk::SdlBackend::runNativeBoxHelper(argc, argv);
     }
+    tk::startStep("main");
+    // Pictures are large blocks that come and go with the screens: each gets its own mapping, given back to the
+    // system as soon as it is freed. (The C library would otherwise raise that limit at the first large block
+    // freed, keep the later ones in its heap and hold their memory after the screens let them go.)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const kvo::ProgramOptions options = kvo::ParseOptions(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "kvorana: %s\n\n%s", options.error.c_str(), kvo::UsageText().c_str());
@@ -48,6 +55,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kvorana: SDL: %s\n", error.c_str());
         return 1;
     }
+    tk::startStep("SDL video started");
     int status = 0;
     kvo::Program program(backend, options);
     if (program.Startup()) {

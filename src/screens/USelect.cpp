@@ -53,8 +53,8 @@ void TwndSelect::FormCreate() {
     g.CategoryNumber = 0;
     g.TopicInCategory = 0;
     const std::string& m = g.MediaRoot;
-    BackgroundBitmap = tk::Bitmap::load(m + "BMP\\select\\bckg.bmp");
-    Pozadi.setPicture(BackgroundBitmap);
+    // Checked now, decoded when the screen is first shown (after the title page).
+    Pozadi.loadPicture(m + "BMP\\select\\bckg.bmp");
     ibKonec.LoadPictures(m + "BMP\\select\\mkone.bmp", m + "BMP\\select\\mkoneh.bmp");
     GiveSounds(*this, state_, true);
     for (int state = 0; state <= 1; ++state) {
@@ -62,16 +62,19 @@ void TwndSelect::FormCreate() {
             imglstTyp.addFile(m + "BMP\\select\\l_" + std::to_string(grp) + "_" + std::to_string(state) + ".bmp");
         }
     }
-    TopicPictures.clear();
     for (int t = 1; t <= 18; ++t) {
-        char num[8];
-        std::snprintf(num, sizeof num, "%02d", t);
-        TopicPictures.push_back(tk::Bitmap::load(m + "BMP\\select\\r_" + num + "_0.bmp"));
-        TopicPictures.push_back(tk::Bitmap::load(m + "BMP\\select\\r_" + num + "_1.bmp"));
+        tk::Bitmap::probe(TopicPictureFile(t, 0));
+        tk::Bitmap::probe(TopicPictureFile(t, 1));
     }
     for (int grp = 1; grp <= 5; ++grp) {
         GroupButtons[grp - 1]->setPicture(imglstTyp.image(grp - 1));
     }
+}
+
+std::string TwndSelect::TopicPictureFile(int topic, int hover) const {
+    char num[8];
+    std::snprintf(num, sizeof num, "%02d", topic);
+    return state_.MediaRoot + "BMP\\select\\r_" + num + "_" + std::to_string(hover) + ".bmp";
 }
 
 void TwndSelect::TypClick(int group) {
@@ -103,8 +106,8 @@ void TwndSelect::TypClick(int group) {
     for (int k = 1; k <= TopicsInGroup(group); ++k) {
         const int t = TopicOffset(group) + k;
         TImageButton* b = TopicButtons[k - 1];
-        b->SetPict(TopicPictures[static_cast<std::size_t>(2 * (t - 1))]);
-        b->SetOnPict(TopicPictures[static_cast<std::size_t>(2 * (t - 1) + 1)]);
+        b->SetPict(tk::Bitmap::loadForDisplay(TopicPictureFile(t, 0)));
+        b->SetOnPict(tk::Bitmap::loadForDisplay(TopicPictureFile(t, 1)));
         b->setPicture(b->Pict);
     }
 }

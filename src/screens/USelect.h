@@ -11,6 +11,7 @@
 #include "ui/ImageButton.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace kvo {
@@ -32,17 +33,18 @@ public:
     bool FormCloseQuery();
     void imgZahlaviClick();
 
-    tk::Image Pozadi; ///< shows BackgroundBitmap over the whole window
+    tk::Image Pozadi; ///< the background picture over the whole window
     TImageButton ibKonec;
     tk::Image imgZahlavi;
     TExtImage Typ1, Typ2, Typ3, Typ4, Typ5;
     TImageButton Hra1, Hra2, Hra3, Hra4, Hra5, Hra6;
     tk::ImageList imglstTyp{300, 53};
 
-    tk::Bitmap BackgroundBitmap;
     std::array<TExtImage*, 5> GroupButtons{};
     std::array<TImageButton*, 6> TopicButtons{};
-    std::vector<tk::Bitmap> TopicPictures; ///< 2(t-1): normal, 2(t-1)+1: hover picture of topic t
+    /// The file of topic t's button picture, normal (hover 0) or under the mouse (hover 1). The files are checked
+    /// when the screen is made and loaded when their group is chosen.
+    std::string TopicPictureFile(int topic, int hover) const;
 
 private:
     GameState& state_;

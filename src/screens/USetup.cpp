@@ -119,7 +119,7 @@ void TwndSetup::FormCreate() {
     GiveSounds(*this, state_, true);
     for (const GameKindInfo& k : AllGameKinds()) {
         SamplePictures[static_cast<std::size_t>(KindNumber(k.kind) - 1)] =
-            tk::Bitmap::load(m + "bmp\\setup\\" + std::string(k.samplePicture) + ".bmp");
+            tk::Bitmap::loadForDisplay(m + "bmp\\setup\\" + std::string(k.samplePicture) + ".bmp");
     }
 }
 

@@ -69,6 +69,14 @@ void Application::controlGone(Control* c) {
     }
 }
 
+void Application::releaseHiddenPictures() {
+    for (Form* f : forms_) {
+        if (!f->visible()) {
+            f->releasePictures();
+        }
+    }
+}
+
 std::vector<Form*> Application::visibleForms() const {
     std::vector<Form*> out;
     for (Form* f : forms_) {

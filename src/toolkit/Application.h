@@ -42,6 +42,9 @@ public:
     std::vector<Form*> visibleForms() const;
     /// The form that takes the keys: the topmost visible form that may be active.
     Form* activeForm() const;
+    /// Gives back the memory of the pictures of every hidden form (Form::releasePictures): those that screens
+    /// decoded while they were made and nobody sees yet.
+    void releaseHiddenPictures();
 
     // ---- the loop ----
     /// Shows the main form and dispatches events until terminate().

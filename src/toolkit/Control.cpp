@@ -202,7 +202,7 @@ void Image::setPicture(Bitmap&& b) {
 void Image::loadPicture(const std::string& file) {
     const std::optional<Point> size = Bitmap::probe(file);
     if (!size) {
-        setPicture(Bitmap::load(file));
+        setPicture(Bitmap::loadForDisplay(file));
         return;
     }
     picture_.clear();
@@ -217,7 +217,7 @@ void Image::decodePicture() const {
     if (!pending_) {
         return;
     }
-    Bitmap decoded = Bitmap::load(source_);
+    Bitmap decoded = Bitmap::loadForDisplay(source_);
     if (decoded.width() != pendingSize_.x || decoded.height() != pendingSize_.y) {
         throw FileOpenError(source_); // changed since it was checked
     }
@@ -231,6 +231,11 @@ void Image::releasePicture() {
     }
     picture_.clear();
     pending_ = true;
+}
+
+void Image::discardDrawing() {
+    drawnInto_ = false;
+    releasePicture();
 }
 
 void Image::clearPicture() {

@@ -119,9 +119,10 @@ public:
     }
     void setPicture(const Bitmap& b);
     void setPicture(Bitmap&& b);
-    /// Loads a picture file of the installation (throws FileOpenError). A Windows bitmap is only checked here
-    /// (it exists, its headers are those of a picture within the limits) and decoded when the picture is first
-    /// needed: when its form is shown, painted or the picture is asked for.
+    /// Loads a picture file of the installation in the display's form (Bitmap::loadForDisplay; throws
+    /// FileOpenError). A Windows bitmap is only checked here (it exists, its headers are those of a picture within
+    /// the limits) and decoded when the picture is first needed: when its form is shown, painted or the picture is
+    /// asked for.
     void loadPicture(const std::string& name);
     void clearPicture();
     /// Decodes a picture that loadPicture only checked (throws FileOpenError when the file cannot be read now).
@@ -129,6 +130,11 @@ public:
     /// Gives back the memory of a picture loaded from a file and never drawn into; it is decoded again when next
     /// needed. Called for the images of a form that is hidden.
     void releasePicture();
+    /// As releasePicture, also for a picture drawn into: what was drawn is gone and the file's picture comes back
+    /// when next needed. For a screen whose drawing is done anew each time it is used.
+    void discardDrawing();
+    /// True while the picture's pixels are in memory (not only its file checked, nor given back).
+    bool pictureInMemory() const { return !picture_.empty(); }
 
     bool stretch = false;
     bool center = false;

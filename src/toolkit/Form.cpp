@@ -42,8 +42,12 @@ void Form::hideForm() {
         return;
     }
     setVisible(false);
-    forEachImage(*this, [](Image& i) { i.releasePicture(); });
+    releasePictures();
     app_.formHidden(this);
+}
+
+void Form::releasePictures() {
+    forEachImage(*this, [](Image& i) { i.releasePicture(); });
 }
 
 void Form::bringFormToFront() {

@@ -35,6 +35,9 @@ public:
     void close();
     /// Puts the form on top without changing its visibility.
     void bringFormToFront();
+    /// Gives back the memory of its images' pictures that came from files and were not drawn into
+    /// (Image::releasePicture); they are decoded again when needed. Done when the form is hidden.
+    void releasePictures();
 
     /// Any character key while the form is active (Windows-1250 byte; 8, 9, 13 and 27 for the editing keys).
     std::function<void(Form&, char)> onKeyPress;

@@ -7,8 +7,8 @@ namespace kvo {
 TImageButton::TImageButton(tk::Control* parent) : tk::Image(parent) {}
 
 void TImageButton::LoadPictures(const std::string& normal, const std::string& hover) {
-    Pict = tk::Bitmap::load(normal);
-    OnPict = tk::Bitmap::load(hover);
+    Pict = tk::Bitmap::loadForDisplay(normal);
+    OnPict = tk::Bitmap::loadForDisplay(hover);
     setPicture(Pict);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/UHint.h"
 
+#include <utility>
+
 namespace kvo {
 
 TwndHint::TwndHint(tk::Application& app, const GameState& state)
@@ -25,8 +27,8 @@ void TwndHint::FormCreate() {
     RPozadi.loadPicture(media + "bmp\\hint_3.bmp");
     Pozadi.loadPicture(media + "bmp\\hint_2.bmp");
     // The right and middle pictures are transparent in the colour of their pixel (1, 1).
-    RPozadi.transparentColor = RPozadi.picture().pixelOr(1, 1, tk::kWhite);
-    Pozadi.transparentColor = Pozadi.picture().pixelOr(1, 1, tk::kWhite);
+    RPozadi.transparentColor = std::as_const(RPozadi).picture().pixelOr(1, 1, tk::kWhite);
+    Pozadi.transparentColor = std::as_const(Pozadi).picture().pixelOr(1, 1, tk::kWhite);
 }
 
 void TwndHint::SetBubbleWidth(int width) {

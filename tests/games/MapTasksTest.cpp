@@ -98,6 +98,7 @@ TEST_F(MapTasks, AWTaskShowsEveryPlaceAndTheLastClickCounts) {
     EXPECT_EQ(points()->Flag1.left(), 60 + 40 * right) << "the flag stands on the place's point";
     moveOn();
     EXPECT_EQ(top(), list());
+    EXPECT_FALSE(points()->Pozadi.pictureInMemory()) << "the closed task's map is given back";
     // Reopened: the flag is there at once and continue rests on its last frame.
     click(O::lbOt(1));
     EXPECT_TRUE(points()->Flag1.visible());
@@ -154,7 +155,7 @@ TEST_F(MapTasks, AVTaskRevealsOnlyItsPlacesAndItsFirstPointIsRight) {
     ASSERT_EQ(task.PointCount, 4);
     int revealed = 0;
     for (int k = 0; k < 10; ++k) {
-        revealed += points()->Pozadi.picture().pixel(50 + 60 * k, 240) == kLandA ? 1 : 0;
+        revealed += points()->Pozadi.picture().pixel(50 + 60 * k, 240) == tk::displayColour(kLandA) ? 1 : 0;
     }
     EXPECT_EQ(revealed, 4) << "only the four places' surroundings come from the filled map";
     EXPECT_EQ(points()->Pozadi.picture().pixel(320, 400), tk::kWhite);
@@ -285,6 +286,29 @@ TEST_F(MapTasks, AClickOnABorderLineIsJudgedByTheRegionBesideIt) {
     EXPECT_EQ(surface()->Pozadi.cursor, tk::CursorArrow) << "the sea stays no place";
 }
 
+TEST_F(MapTasks, ARegionMapsColoursAreReadExactlyThoughItIsShownInSixteenBits) {
+    // Two neighbours whose colours the display shows alike: the map is read as the file has it, so each is itself.
+    const tk::Color nearA = kLandA + 1;
+    ASSERT_EQ(tk::displayColour(nearA), tk::displayColour(kLandA));
+    tk::Bitmap map(640, 480, kSea);
+    {
+        tk::Canvas c(map);
+        c.fillRect(tk::Rect{20, 100, 280, 300}, kLandA);
+        c.fillRect(tk::Rect{300, 100, 300, 300}, nearA);
+    }
+    install.writePicture("BMP/mapy/mapa.bmp", map);
+    writeSection("B", {tk::W("100 240 Západ"), tk::W("400 240 Východ"), tk::W("100 120 Sever"), tk::W("400 120 Juh"),
+                       tk::W("150 300 Stred")});
+    startAndOpen([](obr::TOtazka& t) { t.Correct = 1; });
+    ASSERT_EQ(top(), surface());
+    const obr::TOtazka& task = list()->Task(1);
+    EXPECT_TRUE(surface()->Pozadi.picture().isDisplay16()) << "the pupil sees the map in the display's form";
+    click(450, 300);
+    EXPECT_EQ(task.Chosen, 1) << "the area of the near colour is the east's";
+    click(250, 300);
+    EXPECT_EQ(task.Chosen, 0) << "and the west is its own";
+}
+
 TEST_F(MapTasks, ABClickOnAnAreaOfASharedColourWithoutAPlaceIsNoPlace) {
     // Two places of one colour: a third area of that colour cannot be told apart, so it is no answer.
     tk::Bitmap map(640, 480, kSea);
@@ -308,7 +332,8 @@ TEST_F(MapTasks, ABClickOnAnAreaOfASharedColourWithoutAPlaceIsNoPlace) {
     click(O::lbOt(1));
     EXPECT_EQ(surface()->Flag1.left(), 300) << "reopened: the flag stands where the pupil clicked";
     EXPECT_EQ(surface()->Flag1.top() + surface()->Flag1.height(), 420);
-    EXPECT_EQ(surface()->Pozadi.picture().pixel(300, 420), kLandA) << "the pupil sees the map, not the fill";
+    EXPECT_EQ(surface()->Pozadi.picture().pixel(300, 420), tk::displayColour(kLandA))
+        << "the pupil sees the map (in the display's colours), not the fill";
 }
 
 TEST_F(MapTasks, APOutlineClickCountsInsideTheRightOutlineAndNothingOutsideAny) {
@@ -328,6 +353,8 @@ TEST_F(MapTasks, APOutlineClickCountsInsideTheRightOutlineAndNothingOutsideAny) 
     click(480, 260);
     EXPECT_EQ(task.Chosen, 1);
     moveOn();
+    EXPECT_TRUE(surface()->WorkPicture.empty()) << "the closed task's outlines are given back";
+    EXPECT_FALSE(surface()->Pozadi.pictureInMemory());
     // The page checked with row 1 wrong: its solution shows the right outline's flag and the wrong answer's.
     press(G::ibKont);
     release(G::ibKont);

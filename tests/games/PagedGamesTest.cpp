@@ -12,6 +12,7 @@
 #include "ui/Messages.h"
 
 #include <set>
+#include <utility>
 
 using namespace kvo;
 namespace G = kvo::layout::game;
@@ -164,6 +165,11 @@ TEST_F(PagedGames, GamesArePlayedInPagesOfTenAndFive) {
         startGame(c.kind, c.count);
         TPagedGame* game = c.kind == GameKind::Matching ? static_cast<TPagedGame*>(spoj()) : spr();
         ASSERT_EQ(top(), game);
+        // The topic's title strip is drawn into the background at each start, also after an earlier game gave the
+        // background back.
+        const tk::Bitmap title = tk::Bitmap::loadForDisplay(
+            Game().MediaRoot + (c.kind == GameKind::Matching ? "BMP\\2bck1.bmp" : "BMP\\3bck1.bmp"));
+        EXPECT_EQ(std::as_const(game->Pozadi).picture().pixel(120, 40), title.pixel(120, 40));
         int left = c.count;
         for (std::size_t p = 0; p < c.pages.size(); ++p) {
             const int size = c.pages[p];
@@ -173,8 +179,8 @@ TEST_F(PagedGames, GamesArePlayedInPagesOfTenAndFive) {
             EXPECT_EQ(game->Vyhodn[9]->visible(), size == 10);
             if (c.kind == GameKind::Matching) {
                 EXPECT_EQ(spoj()->Items[5]->visible(), size == 10);
-                const tk::Bitmap bg =
-                    tk::Bitmap::load(Game().MediaRoot + (size == 10 ? "bmp\\2bck_10.bmp" : "bmp\\2bck_5.bmp"));
+                const tk::Bitmap bg = tk::Bitmap::loadForDisplay(Game().MediaRoot +
+                                                                 (size == 10 ? "bmp\\2bck_10.bmp" : "bmp\\2bck_5.bmp"));
                 EXPECT_EQ(spoj()->Pozadi.picture().pixel(320, 470), bg.pixel(320, 470));
             } else {
                 EXPECT_EQ(spr()->zakryti.visible(), size == 5) << "the cover over rows 6 to 10";
@@ -184,6 +190,7 @@ TEST_F(PagedGames, GamesArePlayedInPagesOfTenAndFive) {
         }
         EXPECT_EQ(top(), wndTabulka) << "continue after the last page records the result";
         EXPECT_EQ(Game().CorrectCount + Game().WrongCount, c.count);
+        EXPECT_FALSE(game->Pozadi.pictureInMemory()) << "the game is over: its background's memory is given back";
         click(layout::tabulka::ibZpet);
         advance(200);
         click(layout::setup::ibZpet);

@@ -34,14 +34,14 @@ TEST_F(ResultsScreen, ANewResultIsPlacedLoggedAndStoredWhenTheScreenCloses) {
     g.CorrectCount = 10;
     g.WrongCount = 0;
     const std::size_t before = log().size();
-    wndTabulka->Show(*wndSetup, true, tk::Bitmap(640, 480, tk::rgb(1, 2, 3)));
+    wndTabulka->Show(*wndSetup, true, tk::Bitmap(640, 480, tk::rgb(8, 4, 16)));
     EXPECT_EQ(top(), wndTabulka);
     EXPECT_EQ(wndTabulka->Rows[0].Name, "Boris Dlhomenovec-Predlhopriez") << "trimmed and cut to 30 in the table";
     EXPECT_EQ(wndTabulka->Rows[1].Name, "Ana");
     EXPECT_EQ(wndTabulka->Por[0]->caption(), "1.");
     EXPECT_EQ(wndTabulka->Znamka[0]->caption(), "1");
     EXPECT_EQ(wndTabulka->Jmeno[2]->caption(), "") << "an empty row shows nothing";
-    EXPECT_EQ(wndTabulka->Pozadi.picture().pixel(5, 5), tk::rgb(1, 2, 3)) << "the caller's title area is copied";
+    EXPECT_EQ(wndTabulka->Pozadi.picture().pixel(5, 5), tk::rgb(8, 4, 16)) << "the caller's title area is copied";
     const std::string added = log().substr(before);
     EXPECT_NE(added.find("Meno:   Boris Dlhomenovec-Predlhopriezviskovsky     D"), std::string::npos)
         << "the log has the name as typed";

@@ -24,7 +24,7 @@ protected:
         TImageButton* b = wndSelect->TopicButtons[static_cast<std::size_t>(button - 1)];
         click(b->left() + 20, b->top() + 10);
     }
-    tk::Bitmap picture(const std::string& rel) { return tk::Bitmap::load(Game().MediaRoot + rel); }
+    tk::Bitmap picture(const std::string& rel) { return tk::Bitmap::loadForDisplay(Game().MediaRoot + rel); }
 };
 
 } // namespace

@@ -41,11 +41,11 @@ TEST_F(HelpFixture, PagesShowTheirPictures) {
                          Case{3, tk::rgb(43, 0, 0)}}) {
         SCOPED_TRACE(c.page);
         help->ShowHelpPage(c.page);
-        EXPECT_EQ(h.pixel(5, 5), c.color);
+        EXPECT_EQ(h.pixel(5, 5), tk::displayColour(c.color)) << "pictures are shown in the display's 16 bits";
     }
     help->ShowHelpPage(5);
     EXPECT_TRUE(help->visible());
-    EXPECT_EQ(h.pixel(5, 5), tk::rgb(43, 0, 0)) << "an unknown page keeps the picture shown before";
+    EXPECT_EQ(h.pixel(5, 5), tk::displayColour(tk::rgb(43, 0, 0))) << "an unknown page keeps the picture shown before";
 }
 
 TEST_F(HelpFixture, TitlePageClosesItselfOnTheEleventhTick) {

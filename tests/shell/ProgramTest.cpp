@@ -135,6 +135,31 @@ TEST(Program, AMissingContentFileIsReportedAndTheResultsAreNotOverwritten) {
     EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\nZiak|8|2|2\n");
 }
 
+// Some pictures are read only when they are needed (a group's topic buttons, the true/false game's unanswered
+// look), but their files are checked while the screens are made: a missing one still ends the start with the
+// installation message, before any play depends on it.
+TEST(Program, APictureReadLaterIsStillCheckedAtStart) {
+    for (const char* missing : {"BMP/select/r_07_1.bmp", "BMP/3bck_q.bmp"}) {
+        SCOPED_TRACE(missing);
+        TestInstall install(TestInstall::Media::DemoCopy);
+        install.removeMedia(missing);
+        install.writeData("tab.dat", "[1-1-t]\n", true);
+        tk::HeadlessBackend backend;
+        backend.answerNextBox(tk::MessageResult::Ok);
+        Program p(backend, optionsFor(install));
+        testing::internal::CaptureStderr();
+        p.Startup();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(p.app.terminated());
+        ASSERT_EQ(backend.messageBoxes().size(), 1u);
+        EXPECT_EQ(backend.messageBoxes()[0].text, InstallationMessage());
+        EXPECT_NE(said.find(std::filesystem::path(missing).filename().string()), std::string::npos) << said;
+        p.Run();
+        p.Shutdown();
+        EXPECT_EQ(install.readScrambled("tab.dat"), "[1-1-t]\n");
+    }
+}
+
 TEST(Program, AFileThatCannotBeUsedIsNamedWithItsPath) {
     TestInstall install(TestInstall::Media::Empty);
     install.writeBmp("BMP/foto/Broken.bmp", 4, 4, tk::kWhite);

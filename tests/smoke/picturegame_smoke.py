@@ -2,8 +2,8 @@
 opened from each row, a place clicked on the map, the check, continue and the recorded result."""
 import sys
 
-from xsession import (Game, Installation, XServer, changed, check_and_continue, close_title_page, failure_shot,
-                      set_up_game, wait_for)
+from xsession import (Game, Installation, XServer, changed, check_and_continue, close_title_page, display_colour,
+                      failure_shot, set_up_game, wait_for)
 
 binary, demo = sys.argv[1], sys.argv[2]
 xs = XServer()
@@ -39,7 +39,7 @@ try:
     click_until_screen_changed(w, 560, 468, "the task list")
 
     list_colour = xs.pixel(w, 320, 300)
-    map_colour = (120, 160, 200)
+    map_colour = display_colour((120, 160, 200))
 
     def showing(colour):
         return lambda: xs.pixel(w, 320, 300) == colour

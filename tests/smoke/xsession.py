@@ -232,6 +232,13 @@ def click_until_changed(xs, window, x, y, px, py, what):
                 raise
 
 
+def display_colour(rgb):
+    """The colour the game shows for a picture's colour: its pictures are held in the 16 bits per pixel of its
+    display mode (5 bits red, 6 green, 5 blue)."""
+    r, g, b = rgb[0] >> 3, rgb[1] >> 2, rgb[2] >> 3
+    return ((r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2))
+
+
 def bmp_pixel(path, x, y):
     """The colour (r, g, b) of a pixel of a 24-bit Windows bitmap file (rows stored bottom up)."""
     with open(path, "rb") as f:
@@ -246,7 +253,7 @@ def bmp_pixel(path, x, y):
 def close_title_page(xs, window, installation):
     """Waits until the title page is on screen (its picture's own colour, not a frame before it) and closes it
     with a click."""
-    title = bmp_pixel(os.path.join(installation.media, "BMP", "title.bmp"), 320, 240)
+    title = display_colour(bmp_pixel(os.path.join(installation.media, "BMP", "title.bmp"), 320, 240))
     wait_for("the title page", lambda: xs.pixel(window, 320, 240) == title)
 
     def title_closed():

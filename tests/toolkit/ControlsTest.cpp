@@ -5,6 +5,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/ImageList.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
@@ -355,15 +356,15 @@ TEST(ImageFiles, PictureFilesAreCheckedAtLoadAndDecodedWhenShown) {
     EXPECT_EQ(img.width(), 6);
     EXPECT_EQ(img.height(), 4);
     f.showForm();
-    EXPECT_EQ(h.pixel(0, 0), rgb(200, 0, 0));
-    EXPECT_EQ(h.pixel(5, 3), rgb(10, 20, 30));
-    EXPECT_EQ(std::as_const(img).picture(), Bitmap::load(pic.string()));
+    EXPECT_EQ(h.pixel(0, 0), displayColour(rgb(200, 0, 0)));
+    EXPECT_EQ(h.pixel(5, 3), displayColour(rgb(10, 20, 30)));
+    EXPECT_EQ(std::as_const(img).picture(), Bitmap::load(pic.string()).toDisplay16());
 
     // Hidden, the picture is given back: a new file of the same size is what the form shows next.
     f.hideForm();
     writeFile(pic, bmpFile(6, 4, rgb(1, 2, 3), rgb(0, 200, 0)));
     f.showForm();
-    EXPECT_EQ(h.pixel(0, 0), rgb(0, 200, 0));
+    EXPECT_EQ(h.pixel(0, 0), displayColour(rgb(0, 200, 0)));
 
     // A picture drawn into is kept whole across hiding.
     img.picture().setPixel(5, 3, rgb(9, 9, 9));
@@ -371,7 +372,7 @@ TEST(ImageFiles, PictureFilesAreCheckedAtLoadAndDecodedWhenShown) {
     writeFile(pic, bmpFile(6, 4, rgb(4, 4, 4), rgb(4, 4, 4)));
     f.showForm();
     EXPECT_EQ(h.pixel(5, 3), rgb(9, 9, 9));
-    EXPECT_EQ(h.pixel(0, 0), rgb(0, 200, 0));
+    EXPECT_EQ(h.pixel(0, 0), displayColour(rgb(0, 200, 0)));
 
     // A file whose headers pass but whose pixels are cut off fails when its form is shown.
     Form g(h.app, "G");
@@ -381,6 +382,139 @@ TEST(ImageFiles, PictureFilesAreCheckedAtLoadAndDecodedWhenShown) {
     broken.loadPicture(dir + "/cut.bmp");
     EXPECT_THROW(g.showForm(), FileOpenError);
     EXPECT_FALSE(g.visible());
+
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// Pictures for the screen are held in the display's 16 bits per pixel: they are drawn as the display shows their
+// colours, keyed and stretched alike, and what is copied into them takes the display's colours too.
+TEST(DisplayPictures, AreDrawnInTheDisplaysColours) {
+    // Colours off the display's grid, and on it.
+    const Color odd = rgb(203, 101, 7);
+    const Color even = rgb(8, 4, 16);
+    EXPECT_NE(displayColour(odd), odd);
+    EXPECT_EQ(displayColour(even), even);
+    EXPECT_EQ(displayColour(kWhite), kWhite);
+    EXPECT_EQ(displayColour(kScreenBlue), kScreenBlue) << "the screens' blue is one the display has";
+
+    Bitmap exact(4, 2, odd);
+    exact.setPixel(1, 0, even);
+    exact.setPixel(2, 1, kWhite);
+    const Bitmap shown = exact.toDisplay16();
+    EXPECT_TRUE(shown.isDisplay16());
+    EXPECT_EQ(shown.pixelBytes(), 4u * 2 * 2);
+    EXPECT_EQ(shown.pixel(0, 0), displayColour(odd));
+    EXPECT_EQ(shown.pixel(1, 0), even);
+    EXPECT_EQ(shown.pixel(2, 1), kWhite);
+
+    // Copied, keyed (white left out) and stretched onto a true-colour frame.
+    Bitmap frame(8, 4, kBlack);
+    frame.copyFrom(shown, shown.rect(), {0, 0});
+    EXPECT_EQ(frame.pixel(0, 0), displayColour(odd));
+    EXPECT_EQ(frame.pixel(1, 0), even);
+    EXPECT_EQ(frame.pixel(4, 0), kBlack);
+    frame.resize(8, 4, kBlack);
+    frame.copyFromKeyed(shown, shown.rect(), {1, 1}, kWhite);
+    EXPECT_EQ(frame.pixel(1, 1), displayColour(odd));
+    EXPECT_EQ(frame.pixel(3, 2), kBlack) << "the key colour is left out";
+    EXPECT_EQ(frame.pixel(4, 2), displayColour(odd));
+    frame.resize(8, 4, kBlack);
+    frame.stretchFrom(shown, Rect{0, 0, 8, 4});
+    EXPECT_EQ(frame.pixel(2, 0), even) << "each source pixel twice as wide and tall";
+    EXPECT_EQ(frame.pixel(3, 1), even);
+    EXPECT_EQ(frame.pixel(5, 3), kWhite);
+    EXPECT_EQ(frame.pixel(7, 3), displayColour(odd));
+
+    // Through an image control, as a screen draws it.
+    Harness h;
+    Form f(h.app, "F");
+    Image img(&f);
+    img.setBounds(10, 10, 4, 2);
+    img.setPicture(shown);
+    img.transparent = true; // the bottom-left pixel's colour is the key
+    f.showForm();
+    h.app.repaintNow();
+    EXPECT_EQ(h.pixel(11, 10), even);
+    EXPECT_EQ(h.pixel(12, 11), kWhite);
+    EXPECT_EQ(h.pixel(10, 10), kScreenBlue) << "the key (bottom-left) colour shows the form";
+
+    // Drawn into: copies keep the display's form; a canvas makes the picture true colour, losing nothing.
+    Bitmap target = Bitmap::display16(4, 2, kWhite);
+    target.copyFrom(exact, Rect{0, 0, 1, 1}, {3, 1});
+    EXPECT_TRUE(target.isDisplay16());
+    EXPECT_EQ(target.pixel(3, 1), displayColour(odd));
+    target.setPixel(0, 0, odd);
+    EXPECT_FALSE(target.isDisplay16());
+    EXPECT_EQ(target.pixel(0, 0), odd);
+    EXPECT_EQ(target.pixel(3, 1), displayColour(odd));
+}
+
+// A copy shares its pixels with its original until either is changed; a picture file held by one screen is the
+// same memory for the next that loads it, and stays whole when the first lets it go.
+TEST(DisplayPictures, ASharedPictureSurvivesOneHolderFreeingIt) {
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "kvo-shared-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string pic = dir + "/pic.bmp";
+    writeFile(pic, bmpFile(6, 4, rgb(10, 20, 30), rgb(200, 0, 0)));
+
+    Bitmap a(3, 3, kWhite);
+    Bitmap b = a;
+    EXPECT_TRUE(b.sharesPixelsWith(a));
+    b.setPixel(1, 1, kBlack);
+    EXPECT_FALSE(b.sharesPixelsWith(a)) << "a change makes a copy of its own";
+    EXPECT_EQ(a.pixel(1, 1), kWhite);
+    EXPECT_EQ(b.pixel(1, 1), kBlack);
+
+    Harness h;
+    Form first(h.app, "First");
+    Form second(h.app, "Second");
+    Image one(&first);
+    Image two(&second);
+    one.setBounds(0, 0, 6, 4);
+    two.setBounds(0, 0, 6, 4);
+    one.loadPicture(pic);
+    two.loadPicture(pic);
+    first.showForm();
+    second.showForm();
+    EXPECT_TRUE(std::as_const(one).picture().sharesPixelsWith(std::as_const(two).picture()))
+        << "one file, decoded once";
+
+    // The first screen is left: its picture is given back, the second's stays whole and on screen.
+    first.hideForm();
+    EXPECT_TRUE(std::as_const(one).picture().sharesPixelsWith(std::as_const(two).picture()))
+        << "asked for again, the first gets the picture the second still holds";
+    one.clearPicture();
+    h.app.repaintNow();
+    EXPECT_EQ(h.pixel(0, 0), displayColour(rgb(200, 0, 0)));
+    EXPECT_EQ(h.pixel(5, 3), displayColour(rgb(10, 20, 30)));
+    EXPECT_EQ(std::as_const(two).picture(), Bitmap::load(pic).toDisplay16());
+
+    // Drawing into the second's picture changes neither the file's picture nor a third holder's.
+    const Bitmap third = Bitmap::loadForDisplay(pic);
+    EXPECT_TRUE(third.sharesPixelsWith(std::as_const(two).picture()));
+    two.picture().copyFrom(Bitmap(2, 2, kBlack), Rect{0, 0, 2, 2}, {0, 0});
+    EXPECT_EQ(std::as_const(two).picture().pixel(0, 0), kBlack);
+    EXPECT_EQ(third.pixel(0, 0), displayColour(rgb(200, 0, 0)));
+    EXPECT_EQ(Bitmap::loadForDisplay(pic), third);
+
+    // A file changed since it was read is read again, though its old picture is still held.
+    writeFile(pic, bmpFile(5, 4, rgb(1, 2, 3), rgb(0, 200, 0)));
+    const Bitmap changed = Bitmap::loadForDisplay(pic);
+    EXPECT_FALSE(changed.sharesPixelsWith(third));
+    EXPECT_EQ(changed.width(), 5);
+    EXPECT_EQ(changed.pixel(0, 0), displayColour(rgb(0, 200, 0)));
+
+    // The strips of lists share their images too.
+    ImageList list1(2, 4);
+    ImageList list2(2, 4);
+    list1.addFile(pic);
+    list2.addFile(pic);
+    ASSERT_EQ(list1.count(), 2);
+    EXPECT_TRUE(list1.image(1).sharesPixelsWith(list2.image(1)));
+    list1.clear();
+    EXPECT_EQ(list2.image(0).pixel(0, 0), displayColour(rgb(0, 200, 0)));
 
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -13,6 +13,8 @@
 #include "ui/UHelp.h"
 #include "ui/UHint.h"
 
+#include <utility>
+
 namespace kvo {
 
 TRowCover::TRowCover(tk::Control* parent) : tk::Panel(parent), Poz(this) {
@@ -72,8 +74,8 @@ TPagedGame::TPagedGame(tk::Application& app, GameState& state, const PagedGameLi
 
 void TPagedGame::LoadSharedPictures() {
     const std::string& m = state_.MediaRoot;
-    MarkOk = tk::Bitmap::load(m + "bmp\\check_ok.bmp");
-    MarkKo = tk::Bitmap::load(m + "bmp\\check_ko.bmp");
+    MarkOk = tk::Bitmap::loadForDisplay(m + "bmp\\check_ok.bmp");
+    MarkKo = tk::Bitmap::loadForDisplay(m + "bmp\\check_ko.bmp");
     Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
     ibKont.LoadPictures(m + "bmp\\check_0.bmp", m + "bmp\\check_1.bmp");
     ibNove.LoadPictures(m + "bmp\\new_0.bmp", m + "bmp\\new_1.bmp");
@@ -237,13 +239,15 @@ void TPagedGame::PokrClick() {
         return;
     }
     HideBubble();
-    links_.table.Show(links_.setup, true, Pozadi.picture());
+    links_.table.Show(links_.setup, true, std::as_const(Pozadi).picture());
     hideForm();
+    // The game is over: its background is drawn anew for the next one.
+    Pozadi.discardDrawing();
 }
 
 void TPagedGame::ibTabMouseDown() {
     HideBubble();
-    links_.table.Show(*this, false, Pozadi.picture());
+    links_.table.Show(*this, false, std::as_const(Pozadi).picture());
 }
 
 void TPagedGame::ibZpetClick() {
@@ -251,6 +255,7 @@ void TPagedGame::ibZpetClick() {
     application().waitWithMessages(100);
     links_.setup.showForm();
     hideForm();
+    Pozadi.discardDrawing();
 }
 
 void TPagedGame::TitulClick() {

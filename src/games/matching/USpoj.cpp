@@ -109,7 +109,7 @@ void TwndSpoj::ResetGame() {
 
 void TwndSpoj::LayOutPage() {
     const std::string& m = state_.MediaRoot;
-    const tk::Bitmap title = tk::Bitmap::load(m + "BMP\\2bck" + std::to_string(state_.TopicNumber) + ".bmp");
+    const tk::Bitmap title = tk::Bitmap::loadForDisplay(m + "BMP\\2bck" + std::to_string(state_.TopicNumber) + ".bmp");
     Pozadi.loadPicture(m + (PageSize == kRows ? "bmp\\2bck_10.bmp" : "bmp\\2bck_5.bmp"));
     Pozadi.picture().copyFrom(title, tk::Rect{0, 0, title.width(), title.height()}, {0, 0});
     Pozadi.invalidate();

@@ -5,6 +5,8 @@
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 
+#include <utility>
+
 namespace kvo {
 
 namespace L = layout::mapa;
@@ -38,21 +40,21 @@ TMapTaskScreen::TMapTaskScreen(tk::Application& app, GameState& state, TwndObraz
 
 void TMapTaskScreen::FormCreate() {
     const std::string& m = state_.MediaRoot;
-    TrueFlag = tk::Bitmap::load(m + "bmp\\mapy\\flag_t.bmp");
-    FalseFlag = tk::Bitmap::load(m + "bmp\\mapy\\flag_f.bmp");
+    TrueFlag = tk::Bitmap::loadForDisplay(m + "bmp\\mapy\\flag_t.bmp");
+    FalseFlag = tk::Bitmap::loadForDisplay(m + "bmp\\mapy\\flag_f.bmp");
     Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
     Pokr.WhiteFrames.addFile(m + "BMP\\setup\\pokr_w.bmp");
     Pokr.ClickZvuk = state_.ClickSoundPath;
     Pokr.OnZvuk = state_.EnterSoundPath;
 }
 
-tk::Bitmap TMapTaskScreen::LoadMap(const std::string& file) const {
+tk::Bitmap TMapTaskScreen::LoadMap(const std::string& file, bool exact) const {
     // A teacher's own maps (kvorana-content mapy) are in the data folder's "mapy", before the game's own. The game
     // only reads there: regular files, within the pictures' size limit.
     if (const auto own = tk::resolveRegularFileUnder(state_.DataRoot + "mapy", file)) {
-        return tk::Bitmap::load(*own);
+        return exact ? tk::Bitmap::load(*own) : tk::Bitmap::loadForDisplay(*own);
     }
-    return tk::Bitmap::loadUnder(state_.MediaRoot + "bmp\\mapy\\", file);
+    return tk::Bitmap::loadUnder(state_.MediaRoot + "bmp\\mapy\\", file, !exact);
 }
 
 void TMapTaskScreen::Reset(const obr::TOtazka& task) {
@@ -73,7 +75,7 @@ void TMapTaskScreen::PlantFlag(tk::Image& flag, const tk::Bitmap& picture, int x
 void TMapTaskScreen::chooseStrip() {
     bool white = true;
     for (const auto& p : L::kWhiteTest) {
-        white = white && Pozadi.picture().pixelOr(p[0], p[1], tk::kBlack) == tk::kWhite;
+        white = white && std::as_const(Pozadi).picture().pixelOr(p[0], p[1], tk::kBlack) == tk::kWhite;
     }
     Pokr.UseWhiteFrames(white);
 }

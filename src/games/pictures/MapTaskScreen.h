@@ -32,8 +32,9 @@ protected:
     /// Puts a flag with its bottom left corner at (x, y) and shows it.
     void PlantFlag(tk::Image& flag, const tk::Bitmap& picture, int x, int y);
     /// A map picture below the maps' folder; a name from the content that leaves the folder, or a picture that
-    /// cannot be read, is a file that cannot be opened (throws tk::FileOpenError).
-    tk::Bitmap LoadMap(const std::string& name) const;
+    /// cannot be read, is a file that cannot be opened (throws tk::FileOpenError). It is in the display's form
+    /// unless its exact colours are to be read (`exact`).
+    tk::Bitmap LoadMap(const std::string& name, bool exact = false) const;
     /// The first answer rolls the continue button in.
     void FirstAnswer();
     /// An answer shown again: the continue button at rest.

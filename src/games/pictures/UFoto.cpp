@@ -52,9 +52,9 @@ TwndFoto::TwndFoto(tk::Application& app, GameState& state, TwndObrazky& list)
 void TwndFoto::FormCreate() {
     const std::string& m = state_.MediaRoot;
     Pozadi.loadPicture(m + "bmp\\foto.bmp");
-    MarkCorrect = tk::Bitmap::load(m + "bmp\\q_ok.bmp");
-    MarkWrong = tk::Bitmap::load(m + "bmp\\q_ko.bmp");
-    MarkChosen = tk::Bitmap::load(m + "bmp\\4_yes.bmp");
+    MarkCorrect = tk::Bitmap::loadForDisplay(m + "bmp\\q_ok.bmp");
+    MarkWrong = tk::Bitmap::loadForDisplay(m + "bmp\\q_ko.bmp");
+    MarkChosen = tk::Bitmap::loadForDisplay(m + "bmp\\4_yes.bmp");
     Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
     Pokr.ClickZvuk = state_.ClickSoundPath;
     Pokr.OnZvuk = state_.EnterSoundPath;
@@ -90,7 +90,7 @@ void TwndFoto::PrepareTask(int row) {
     }
     setActive(true);
     // A photo's name comes from the content: it must name a file below the photo folder.
-    Foto.setPicture(tk::Bitmap::loadUnder(state_.MediaRoot + "bmp\\foto\\", t.PhotoName));
+    Foto.setPicture(tk::Bitmap::loadUnder(state_.MediaRoot + "bmp\\foto\\", t.PhotoName, true));
     Pokr.Retract();
     Answered = false;
 }

@@ -23,6 +23,7 @@ public:
     void PrepareTask(int row) override;
     void ShowChosen(int row) override;
     void ShowSolution(int row) override;
+    void ReleaseTask() override { Foto.clearPicture(); }
     tk::Form& TaskForm() override { return *this; }
 
     void LabelClick(int k);

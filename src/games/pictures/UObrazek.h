@@ -17,6 +17,10 @@ public:
     void PrepareTask(int row) override;
     void ShowChosen(int row) override;
     void ShowSolution(int row) override;
+    void ReleaseTask() override {
+        Pozadi.clearPicture();
+        FullMap.clear();
+    }
     void BodClick(int point);
 
     /// Point i + 1 stands for place i.

@@ -7,6 +7,8 @@
 #include "ui/ScreenParts.h"
 #include "ui/TextFit.h"
 
+#include <utility>
+
 namespace kvo {
 
 void TaskScreen::PokrClick() {
@@ -17,6 +19,9 @@ void TaskScreen::PokrClick() {
     screen.application().waitWithMessages(100);
     list_.ShowProgress();
     screen.close();
+    if (!screen.visible()) {
+        ReleaseTask();
+    }
 }
 
 namespace L = layout::obrazky;
@@ -52,9 +57,9 @@ TwndObrazky::TwndObrazky(tk::Application& app, GameState& state, const PagedGame
 void TwndObrazky::FormCreate() {
     const std::string& m = state_.MediaRoot;
     Pozadi.loadPicture(m + "BMP\\4bck.bmp");
-    MarkChosen = tk::Bitmap::load(m + "bmp\\4_yes.bmp");
+    MarkChosen = tk::Bitmap::loadForDisplay(m + "bmp\\4_yes.bmp");
     LoadSharedPictures();
-    zakryti.Load(m, Pozadi.picture());
+    zakryti.Load(m, std::as_const(Pozadi).picture());
     zakryti.show();
     Checked = false;
 }
@@ -71,7 +76,7 @@ bool TwndObrazky::HasAllTaskScreens() const {
 bool TwndObrazky::PrepareGame() {
     // The topic's title strip becomes part of the background; the title area only takes clicks.
     const tk::Bitmap title =
-        tk::Bitmap::load(state_.MediaRoot + "bmp\\4bck" + std::to_string(state_.TopicNumber) + ".bmp");
+        tk::Bitmap::loadForDisplay(state_.MediaRoot + "bmp\\4bck" + std::to_string(state_.TopicNumber) + ".bmp");
     Pozadi.picture().copyFrom(title, tk::Rect{0, 0, Titul.width(), Titul.height()}, {0, 0});
     Pozadi.invalidate();
     Titul.clearPicture();
@@ -110,7 +115,7 @@ void TwndObrazky::LayOutPage() {
     if (PageSize == kRows) {
         return; // a page of 10 never follows a page of 5
     }
-    zakryti.Cover(Pozadi.picture());
+    zakryti.Cover(std::as_const(Pozadi).picture());
 }
 
 bool TwndObrazky::DrawPage() {

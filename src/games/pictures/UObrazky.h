@@ -27,6 +27,8 @@ public:
     /// After PrepareTask, for a wrong task of a checked page: shows the right answer beside the one chosen.
     virtual void ShowSolution(int row) = 0;
     virtual tk::Form& TaskForm() = 0;
+    /// Gives back the task's pictures once its screen is closed: PrepareTask makes them anew.
+    virtual void ReleaseTask() = 0;
     /// The continue button: once the task is answered, back to the list, which shows the progress.
     void PokrClick();
 

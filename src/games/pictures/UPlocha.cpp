@@ -70,14 +70,16 @@ void TwndPlocha::PrepareTask(int row) {
     row_ = row;
     obr::TOtazka& t = Task(row);
     Reset(t);
-    Pozadi.setPicture(LoadMap(t.MapName + ".bmp"));
+    // A region map's colours name its places: they are read from the map as the file has them, while the pupil
+    // sees it in the display's form. An outline task's map is only shown.
+    tk::Bitmap map = LoadMap(t.MapName + ".bmp", t.Kind == 'B');
+    Pozadi.setPicture(map.toDisplay16());
     Pozadi.cursor = tk::CursorArrow;
-    const tk::Bitmap& map = Pozadi.picture();
     if (t.Kind == 'B') {
         for (obr::TPozice& place : t.Positions) {
             place.AnchorColor = map.pixelOr(place.X, place.Y, tk::kBlack);
         }
-        WorkPicture = map;
+        WorkPicture = std::move(map);
         ApplyMapPatch(WorkPicture, state_.TopicNumber, t.Section);
         PatchedPicture = WorkPicture;
     } else {

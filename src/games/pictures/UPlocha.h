@@ -17,6 +17,11 @@ public:
     void PrepareTask(int row) override;
     void ShowChosen(int row) override;
     void ShowSolution(int row) override;
+    void ReleaseTask() override {
+        Pozadi.clearPicture();
+        WorkPicture.clear();
+        PatchedPicture.clear();
+    }
     void FormMouseMove(tk::Point at);
     void FormMouseUp(tk::Point at);
 

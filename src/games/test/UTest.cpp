@@ -13,6 +13,8 @@
 #include "ui/TextFit.h"
 #include "ui/UHelp.h"
 
+#include <utility>
+
 namespace kvo {
 
 namespace {
@@ -69,9 +71,9 @@ void TwndTest::FormCreate() {
     ibTab.LoadPictures(m + "BMP\\tab_0.bmp", m + "BMP\\tab_1.bmp");
     ibZpet.LoadPictures(m + "BMP\\back_0.bmp", m + "BMP\\back_1.bmp");
     GiveSounds(*this, state_, false);
-    MarkCorrect = tk::Bitmap::load(m + "bmp\\q_ok.bmp");
-    MarkWrong = tk::Bitmap::load(m + "bmp\\q_ko.bmp");
-    MarkChosen = tk::Bitmap::load(m + "bmp\\4_yes.bmp");
+    MarkCorrect = tk::Bitmap::loadForDisplay(m + "bmp\\q_ok.bmp");
+    MarkWrong = tk::Bitmap::loadForDisplay(m + "bmp\\q_ko.bmp");
+    MarkChosen = tk::Bitmap::loadForDisplay(m + "bmp\\4_yes.bmp");
 }
 
 bool TwndTest::StartGame() {
@@ -101,7 +103,7 @@ bool TwndTest::PrepareQuestions() {
 
 void TwndTest::ResetTest() {
     Titul.loadPicture(state_.MediaRoot + "BMP\\1bck" + std::to_string(state_.TopicNumber) + ".bmp");
-    Pozadi.picture().copyFrom(Titul.picture(), tk::Rect{0, 0, 238, 80}, {0, 0});
+    Pozadi.picture().copyFrom(std::as_const(Titul).picture(), tk::Rect{0, 0, 238, 80}, {0, 0});
     Pozadi.invalidate();
     Titul.clearPicture();
     state_.CorrectCount = 0;
@@ -216,7 +218,7 @@ void TwndTest::FinishTest() {
     if (!review) {
         return;
     }
-    review->FillReview(Pozadi.picture());
+    review->FillReview(std::as_const(Pozadi).picture());
     review->showForm();
 }
 
@@ -237,7 +239,7 @@ void TwndTest::ibTabMouseDown() {
     if (!AcceptAnswers) {
         return;
     }
-    table_.Show(*this, false, Pozadi.picture());
+    table_.Show(*this, false, std::as_const(Pozadi).picture());
 }
 
 void TwndTest::ibZpetClick() {

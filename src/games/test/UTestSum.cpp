@@ -12,6 +12,8 @@
 #include "ui/TextFit.h"
 #include "ui/UHelp.h"
 
+#include <utility>
+
 namespace kvo {
 
 TTestReview::TTestReview(tk::Application& app, GameState& state, TwndHelp& help, TwndTabulka& table, TwndTest& test,
@@ -51,8 +53,8 @@ void TTestReview::FormCreate() {
     ibKont.LoadPictures(m + "BMP\\check_0.bmp", m + "BMP\\check_1.bmp");
     ibTab.LoadPictures(m + "BMP\\tab_0.bmp", m + "BMP\\tab_1.bmp");
     ibZpet.LoadPictures(m + "BMP\\back_0.bmp", m + "BMP\\back_1.bmp");
-    MarkOk = tk::Bitmap::load(m + "bmp\\check_ok.bmp");
-    MarkKo = tk::Bitmap::load(m + "bmp\\check_ko.bmp");
+    MarkOk = tk::Bitmap::loadForDisplay(m + "bmp\\check_ok.bmp");
+    MarkKo = tk::Bitmap::loadForDisplay(m + "bmp\\check_ko.bmp");
     Pokr.LoadFrames(m + "BMP\\setup\\pokracuj.bmp", m + "BMP\\setup\\pokr1.bmp");
     GiveSounds(*this, state_, false);
     Pokr.ClickZvuk = state_.ClickSoundPath;
@@ -145,12 +147,12 @@ void TTestReview::PokrClick() {
     if (!Checked) {
         return;
     }
-    table_.Show(setup_, true, Pozadi.picture());
+    table_.Show(setup_, true, std::as_const(Pozadi).picture());
     hideForm();
 }
 
 void TTestReview::ibTabMouseDown() {
-    table_.Show(*this, false, Pozadi.picture());
+    table_.Show(*this, false, std::as_const(Pozadi).picture());
 }
 
 void TTestReview::ibZpetClick() {

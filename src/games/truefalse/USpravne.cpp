@@ -7,6 +7,8 @@
 #include "toolkit/Application.h"
 #include "ui/ScreenParts.h"
 
+#include <utility>
+
 namespace kvo {
 
 namespace L = layout::spravne;
@@ -44,18 +46,12 @@ void TwndSpravne::FormCreate() {
     state_.DrawnSetLarge.Clear();
     state_.DrawnSetSmall.Clear();
     Pozadi.loadPicture(m + "bmp\\3bck.bmp");
-    YesPicture = tk::Bitmap::load(m + "bmp\\3bck_yes.bmp");
-    NoPicture = tk::Bitmap::load(m + "bmp\\3bck_no.bmp");
+    YesPicture = tk::Bitmap::loadForDisplay(m + "bmp\\3bck_yes.bmp");
+    NoPicture = tk::Bitmap::loadForDisplay(m + "bmp\\3bck_no.bmp");
     LoadSharedPictures();
-    zakryti.Load(m, Pozadi.picture());
-    // An unanswered button shows no picture: its look is drawn into the background under it.
-    const tk::Bitmap unanswered = tk::Bitmap::load(m + "bmp\\3bck_q.bmp");
-    for (int i = 1; i <= kRows; ++i) {
-        const layout::Box at = L::Odp(i);
-        Pozadi.picture().copyFrom(unanswered, tk::Rect{0, 0, unanswered.width(), unanswered.height()},
-                                  {at.left, at.top});
-    }
-    Pozadi.invalidate();
+    zakryti.Load(m, std::as_const(Pozadi).picture());
+    // The unanswered buttons' look is drawn into the background when a game starts; the file is checked now.
+    tk::Bitmap::probe(m + "bmp\\3bck_q.bmp");
     Checked = false;
 }
 
@@ -73,8 +69,15 @@ void TwndSpravne::clearAnswer(int row) {
 
 void TwndSpravne::ResetGame() {
     const tk::Bitmap title =
-        tk::Bitmap::load(state_.MediaRoot + "BMP\\3bck" + std::to_string(state_.TopicNumber) + ".bmp");
+        tk::Bitmap::loadForDisplay(state_.MediaRoot + "BMP\\3bck" + std::to_string(state_.TopicNumber) + ".bmp");
     Pozadi.picture().copyFrom(title, tk::Rect{0, 0, Titul.width(), Titul.height()}, {0, 0});
+    // An unanswered button shows no picture: its look is drawn into the background under it.
+    const tk::Bitmap unanswered = tk::Bitmap::loadForDisplay(state_.MediaRoot + "bmp\\3bck_q.bmp");
+    for (int i = 1; i <= kRows; ++i) {
+        const layout::Box at = L::Odp(i);
+        Pozadi.picture().copyFrom(unanswered, tk::Rect{0, 0, unanswered.width(), unanswered.height()},
+                                  {at.left, at.top});
+    }
     Pozadi.invalidate();
     Titul.clearPicture();
     zakryti.hide();
@@ -88,7 +91,7 @@ void TwndSpravne::LayOutPage() {
         zakryti.hide();
         return;
     }
-    zakryti.Cover(Pozadi.picture());
+    zakryti.Cover(std::as_const(Pozadi).picture());
 }
 
 std::optional<std::vector<std::string>> TwndSpravne::Section() const {

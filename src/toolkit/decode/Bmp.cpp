@@ -3,6 +3,8 @@
 #include "toolkit/Decode.h"
 #include "toolkit/decode/Dib.h"
 
+#include <utility>
+
 namespace tk {
 
 std::optional<Bitmap> decodeBmp(std::string_view bytes) {
@@ -18,12 +20,11 @@ std::optional<Bitmap> decodeBmp(std::string_view bytes) {
     if (!px) {
         return std::nullopt;
     }
-    Bitmap out(px->width, px->height);
-    auto& dst = out.pixels();
-    for (std::size_t i = 0; i < dst.size(); ++i) {
-        dst[i] = px->argb[i] & 0xFFFFFFu;
+    // The decoded pixels become the picture's own, without a second copy of them in memory.
+    for (std::uint32_t& p : px->argb) {
+        p &= 0xFFFFFFu;
     }
-    return out;
+    return Bitmap::adopt(px->width, px->height, std::move(px->argb));
 }
 
 } // namespace tk

@@ -9,7 +9,6 @@
 #include "toolkit/sdl/X11Watch.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -26,6 +26,9 @@
 namespace tk {
 
 namespace {
+
+// The sound device's sample rate.
+constexpr int kSoundRate = 22050;
 
 // SIGHUP (the terminal or the session ends) asks the program to end in order, as SIGTERM and SIGINT do through
 // SDL. The handler only sets the flag; the event loop looks at it at least every few tenths of a second.
@@ -59,9 +62,11 @@ struct SdlBackend::Impl {
     Placement place;
     PictureScaler scaler;
     Bitmap enlarged;
-    std::map<std::string, Mix_Chunk*> chunks;
-    Mix_Chunk* defaultChunk = nullptr;
-    std::vector<Sint16> defaultSamples;
+    // The sound device plays 16-bit mono samples at 22050 Hz (SDL converts them for the hardware); a sound is
+    // kept in that form once it is read.
+    SDL_AudioDeviceID audio = 0;
+    std::map<std::string, std::optional<std::vector<Uint8>>> sounds;
+    std::vector<Uint8> defaultSound;
     std::map<const void*, SDL_Cursor*> imageCursors;
     std::map<int, SDL_Cursor*> systemCursors;
 
@@ -92,14 +97,8 @@ SdlBackend::~SdlBackend() {
         watched = nullptr;
     }
     if (d_->audioUp) {
-        Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : d_->chunks) {
-            Mix_FreeChunk(chunk);
-        }
-        if (d_->defaultChunk) {
-            Mix_FreeChunk(d_->defaultChunk);
-        }
-        Mix_CloseAudio();
+        SDL_ClearQueuedAudio(d_->audio);
+        SDL_CloseAudioDevice(d_->audio);
         exitStep("sound device closed");
     }
     for (auto& [k, c] : d_->imageCursors) {
@@ -223,8 +222,8 @@ void SdlBackend::endProcess(int status) {
     // answer. The system takes both back when the process ends; only a switched display mode must be put back
     // by us (the X server keeps a mode after its client is gone).
     if (d_->audioUp) {
-        Mix_HaltChannel(-1);
-        SDL_PauseAudio(1);
+        SDL_ClearQueuedAudio(d_->audio);
+        SDL_PauseAudioDevice(d_->audio, 1);
     }
     if (d_->window && d_->everSwitched) {
         SDL_DestroyWindow(d_->window);
@@ -237,18 +236,25 @@ void SdlBackend::endProcess(int status) {
 }
 
 void SdlBackend::openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
+    SDL_AudioSpec want{};
+    want.freq = kSoundRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        (d_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) != 0) {
         d_->audioUp = true;
-        Mix_AllocateChannels(1);
+        SDL_PauseAudioDevice(d_->audio, 0);
         // The default sound: a short soft beep, made here so that it needs no file.
-        const int n = 22050 / 8;
-        d_->defaultSamples.resize(n);
+        const int n = kSoundRate / 8;
+        std::vector<Sint16> samples(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             const double env = std::min(1.0, (n - i) / (n * 0.3));
-            d_->defaultSamples[i] = static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * 880.0 * i / 22050));
+            samples[static_cast<std::size_t>(i)] =
+                static_cast<Sint16>(9000 * env * std::sin(2 * M_PI * 880.0 * i / kSoundRate));
         }
-        d_->defaultChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(d_->defaultSamples.data()),
-                                             static_cast<Uint32>(n * sizeof(Sint16)));
+        const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
+        d_->defaultSound.assign(bytes, bytes + samples.size() * sizeof(Sint16));
     } else {
         // No sound device: the program plays in silence.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -492,20 +498,44 @@ void SdlBackend::setTextInput(bool on) {
 namespace {
 
 // A sound file of the installation, no larger than the sound limit allows, checked and rewritten by our own
-// reader before SDL's sees it. Null when the file is missing, too long or not a sound we play.
-Mix_Chunk* loadSound(const std::string& path) {
+// reader before SDL's sees it, as the device's samples. Nothing when the file is missing, too long or not a sound
+// we play.
+std::optional<std::vector<Uint8>> loadSound(const std::string& path) {
     std::string bytes;
     try {
         bytes = readMediaFile(path, kMaxSoundBytes + 65536);
     } catch (const FileOpenError&) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto wav = sanitizeWav(bytes);
     if (!wav) {
-        return nullptr;
+        return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
-    return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    SDL_AudioSpec wavFormat{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
+        return std::nullopt;
+    }
+    SDL_AudioCVT cvt{};
+    const int built =
+        SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 1, kSoundRate);
+    std::optional<std::vector<Uint8>> out;
+    if (built == 0) {
+        out.emplace(buffer, buffer + length);
+    } else if (built > 0 && cvt.len_mult > 0) {
+        std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+        std::copy(buffer, buffer + length, work.begin());
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            work.resize(static_cast<std::size_t>(cvt.len_cvt));
+            out = std::move(work);
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return out;
 }
 
 } // namespace
@@ -519,20 +549,23 @@ void SdlBackend::playSound(const std::optional<std::string>& resolvedPath) {
     if (!d_->audioUp) {
         return;
     }
-    Mix_Chunk* chunk = nullptr;
+    const std::vector<Uint8>* sound = nullptr;
     if (resolvedPath) {
-        auto it = d_->chunks.find(*resolvedPath);
-        if (it == d_->chunks.end()) {
-            it = d_->chunks.emplace(*resolvedPath, loadSound(*resolvedPath)).first;
+        auto it = d_->sounds.find(*resolvedPath);
+        if (it == d_->sounds.end()) {
+            it = d_->sounds.emplace(*resolvedPath, loadSound(*resolvedPath)).first;
         }
-        chunk = it->second;
+        if (it->second) {
+            sound = &*it->second;
+        }
     }
-    if (!chunk) {
-        chunk = d_->defaultChunk;
+    if (!sound) {
+        sound = &d_->defaultSound;
     }
-    if (chunk) {
-        // One channel: a new sound stops the one playing.
-        Mix_PlayChannel(0, chunk, 0);
+    // One sound at a time: a new sound stops the one playing.
+    SDL_ClearQueuedAudio(d_->audio);
+    if (!sound->empty()) {
+        SDL_QueueAudio(d_->audio, sound->data(), static_cast<Uint32>(sound->size()));
     }
 }
 

@@ -1,4 +1,4 @@
-// The real backend: one SDL window that shows the 640x480 frame, SDL_mixer for the sounds.
+// The real backend: one SDL window that shows the 640x480 frame, and SDL's sound device for the sounds.
 #pragma once
 
 #include "toolkit/Backend.h"
