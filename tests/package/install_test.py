@@ -22,7 +22,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "smoke"))
-from xsession import XServer, bmp_pixel, wait_for  # noqa: E402
+from xsession import XServer, bmp_pixel, display_colour, wait_for  # noqa: E402
 
 DATA = "/var/lib/kvorana/data"
 MEDIA = "/usr/share/kvorana/media"
@@ -146,7 +146,7 @@ def play_nothing(xs, user):
                 raise AssertionError("%s: the game ended at once: %s" % (user, proc.stderr.read().decode(errors="replace")))
             return xs.windows("Kvorana Orbenik")
         window = wait_for("the installed game's window", shown, timeout=60)
-        title = bmp_pixel(os.path.join(MEDIA, "BMP", "title.bmp"), 320, 240)
+        title = display_colour(bmp_pixel(os.path.join(MEDIA, "BMP", "title.bmp"), 320, 240))
         wait_for("the title page", lambda: xs.pixel(window[0], 320, 240) == title, timeout=60)
         proc.send_signal(signal.SIGTERM)
         status = proc.wait(timeout=30)
