@@ -108,27 +108,31 @@ void populationGrowth(cairo_t* cr) {
 
 // ---- Slovakia ------------------------------------------------------------------------------------------------
 
-void coatOfArms(cairo_t* cr) {
-    background(cr, Col::hex(0xEEF2F6), Col::hex(0xD8E0E8));
-    // The shield: red, with the white double cross on the middle of three blue hills.
+namespace {
+
+// The outline of the Slovak coat of arms' shield.
+void shieldPath(cairo_t* cr) {
     cairo_move_to(cr, 212, 30);
     cairo_line_to(cr, 412, 30);
     cairo_line_to(cr, 412, 190);
     cairo_curve_to(cr, 412, 270, 330, 300, 312, 320);
     cairo_curve_to(cr, 294, 300, 212, 270, 212, 190);
     cairo_close_path(cr);
+}
+
+} // namespace
+
+void coatOfArms(cairo_t* cr) {
+    background(cr, Col::hex(0xEEF2F6), Col::hex(0xD8E0E8));
+    // The shield: red, with the white double cross on the middle of three blue hills.
+    shieldPath(cr);
     setColor(cr, Col::hex(0xEE1C25));
     cairo_fill_preserve(cr);
     setColor(cr, kWhite);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     cairo_save(cr);
-    cairo_move_to(cr, 212, 30);
-    cairo_line_to(cr, 412, 30);
-    cairo_line_to(cr, 412, 190);
-    cairo_curve_to(cr, 412, 270, 330, 300, 312, 320);
-    cairo_curve_to(cr, 294, 300, 212, 270, 212, 190);
-    cairo_close_path(cr);
+    shieldPath(cr);
     cairo_clip(cr);
     disc(cr, 242, 302, 52, Col::hex(0x0B4EA2));
     disc(cr, 382, 302, 52, Col::hex(0x0B4EA2));

@@ -39,10 +39,6 @@ constexpr const char* kFontLabel = "Noto Sans Bold 7";
 
 constexpr Rgb kKeyRed{0.72, 0.1, 0.08};
 
-void colour(cairo_t* cr, Rgb c) {
-    SetColour(cr, c);
-}
-
 // Sets texts as the other worksheets do, and over a map with a white edge.
 class Type : public TextSetter {
 public:
@@ -57,23 +53,19 @@ public:
         pango_cairo_layout_path(cr, l.get());
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(cr, 2.2);
-        colour(cr, kWhite);
+        SetColour(cr, kWhite);
         cairo_stroke(cr);
         cairo_restore(cr);
         show(l, x, y, c);
     }
 };
 
-void line(cairo_t* cr, double x1, double y1, double x2, double y2, double thickness, Rgb c) {
-    DrawLine(cr, x1, y1, x2, y2, thickness, c);
-}
-
 void circle(cairo_t* cr, double cx, double cy, double r, Rgb fill, Rgb stroke, double thickness) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * G_PI);
-    colour(cr, fill);
+    SetColour(cr, fill);
     cairo_fill_preserve(cr);
-    colour(cr, stroke);
+    SetColour(cr, stroke);
     cairo_set_line_width(cr, thickness);
     cairo_stroke(cr);
 }
@@ -150,7 +142,7 @@ void addHeader(const Type& type, const PictureSheet& sheet, std::vector<Block>& 
         const double after = kLeft + Type::width(meno) + 5;
         if (name.empty()) {
             const double base = y + Type::baseline(meno) + 2;
-            line(cr, after, base, kLeft + leftWidth, base, 0.6, kBlack);
+            DrawLine(cr, after, base, kLeft + leftWidth, base, 0.6, kBlack);
         } else {
             type.show(menoValue, after, y);
         }
@@ -164,7 +156,7 @@ void addHeader(const Type& type, const PictureSheet& sheet, std::vector<Block>& 
         type.show(body, rightX, by);
         const double start = rightX + Type::width(body) + 5;
         const double base = by + Type::baseline(body) + 2;
-        line(cr, start, base, start + 36, base, 0.6, kBlack);
+        DrawLine(cr, start, base, start + 36, base, 0.6, kBlack);
         type.show(bodyAfter, start + 40, by);
     };
     blocks.push_back(std::move(f));
@@ -172,7 +164,7 @@ void addHeader(const Type& type, const PictureSheet& sheet, std::vector<Block>& 
     Block rule;
     rule.spaceBefore = 10;
     rule.height = 1;
-    rule.draw = [](cairo_t* cr, double y) { line(cr, kLeft, y + 0.5, kLeft + kWidth, y + 0.5, 0.8, kBlack); };
+    rule.draw = [](cairo_t* cr, double y) { DrawLine(cr, kLeft, y + 0.5, kLeft + kWidth, y + 0.5, 0.8, kBlack); };
     blocks.push_back(std::move(rule));
 }
 
@@ -192,7 +184,7 @@ void addKeyHeader(const Type& type, const PictureSheet& sheet, std::vector<Block
         type.show(h, kLeft, y);
         type.show(a, kLeft, y + aboutY, kGrey);
         const double lineY = y + aboutY + Type::height(a) + 6;
-        line(cr, kLeft, lineY, kLeft + kWidth, lineY, 0.8, kBlack);
+        DrawLine(cr, kLeft, lineY, kLeft + kWidth, lineY, 0.8, kBlack);
     };
     blocks.push_back(std::move(b));
 }
@@ -308,7 +300,7 @@ Block mapBlock(const Type& type, const PictureSheet& sheet, const SheetMap& m, c
         cairo_restore(cr);
         cairo_new_path(cr);
         cairo_rectangle(cr, kLeft, top, mapWidth, mapHeight);
-        colour(cr, kGrey);
+        SetColour(cr, kGrey);
         cairo_set_line_width(cr, 0.7);
         cairo_stroke(cr);
 
@@ -336,7 +328,7 @@ Block mapBlock(const Type& type, const PictureSheet& sheet, const SheetMap& m, c
             if (mark.dot) {
                 const auto [dx, dy] = toPage(p.x, p.y);
                 circle(cr, dx, dy, kDot, kBlack, kBlack, 0.1);
-                line(cr, dx, dy, cx, cy, 0.5, kBlack);
+                DrawLine(cr, dx, dy, cx, cy, 0.5, kBlack);
             }
             if (key && number) {
                 if (mp->kind == 'P' && p.outline.size() >= 3) {
@@ -346,7 +338,7 @@ Block mapBlock(const Type& type, const PictureSheet& sheet, const SheetMap& m, c
                         cairo_line_to(cr, qx, qy);
                     }
                     cairo_close_path(cr);
-                    colour(cr, kKeyRed);
+                    SetColour(cr, kKeyRed);
                     cairo_set_line_width(cr, 0.6);
                     const double dash[] = {2.0, 1.5};
                     cairo_set_dash(cr, dash, 2, 0);
@@ -452,14 +444,14 @@ Block photoBlock(const Type& type, const SheetTask& t, const Surface& photo, Par
         }
         cairo_new_path(cr);
         cairo_rectangle(cr, photoX, y, pw, ph);
-        colour(cr, kLight);
+        SetColour(cr, kLight);
         cairo_set_line_width(cr, 0.6);
         cairo_stroke(cr);
         type.show(question, textX, y);
         for (const Choice& c : choices) {
             cairo_new_path(cr);
             cairo_rectangle(cr, textX, y + c.dy + boxDy, kBox, kBox);
-            colour(cr, kBlack);
+            SetColour(cr, kBlack);
             cairo_set_line_width(cr, 0.9);
             cairo_stroke(cr);
             type.show(c.text, textX + kBox + 7, y + c.dy);
