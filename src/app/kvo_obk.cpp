@@ -228,9 +228,6 @@ bool Program::Startup() {
     tk::startStep("settings, pointers and sounds");
 
     app.setCursorHidden(true);
-    screens.wndHelp = std::make_unique<TwndHelp>(app, state);
-    TwndHelp& help = *screens.wndHelp;
-    tk::startStep("help window made");
 
     if (!tk::fileExists(state.MediaRoot + "BMP\\title.bmp")) {
         TellMissingFile(state.MediaRoot + "BMP\\title.bmp");
@@ -246,6 +243,9 @@ bool Program::Startup() {
         return false;
     }
     tk::startStep("window opened");
+    screens.wndHelp = std::make_unique<TwndHelp>(app, state);
+    TwndHelp& help = *screens.wndHelp;
+    tk::startStep("help window made");
     changer_ = std::make_unique<TScrResChanger>(app);
     changer_->FirstSwitch = true;
     app.onActivate = [this] { changer_->ApplyGameMode(); };

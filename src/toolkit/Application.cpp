@@ -15,7 +15,8 @@ namespace tk {
 
 const std::string Application::kNoText;
 
-Application::Application(Backend& backend) : backend_(backend), frame_(kScreenWidth, kScreenHeight) {}
+// The frame gets its pixels at the first composing, once the window is open.
+Application::Application(Backend& backend) : backend_(backend) {}
 
 Application::~Application() = default;
 

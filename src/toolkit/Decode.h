@@ -1,5 +1,5 @@
 // Decoders and the font engine. Their implementations live in toolkit/decode, the only place besides
-// the SDL backend that uses SDL's libraries (SDL_image, SDL_ttf) and libjpeg; nothing here needs a display.
+// the SDL backend that uses SDL's libraries (SDL_ttf), libpng and libjpeg; nothing here needs a display.
 #pragma once
 
 #include "toolkit/Bitmap.h"

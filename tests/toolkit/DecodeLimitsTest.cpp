@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -241,6 +242,47 @@ TEST(DecodeLimits, CursorsWithMaskAndHostileCursors) {
         SCOPED_TRACE(k.name);
         EXPECT_FALSE(decodeCursor(k.file).has_value());
     }
+}
+
+// A cursor whose picture is a PNG (as newer cursor files have): the colours and their transparency come through
+// unchanged, the hotspot from the directory; a PNG cut short or with a damaged header gives nothing.
+TEST(DecodeLimits, PngCursorsKeepTheirColoursAndTransparency) {
+    // 3 x 2 pixels, B G R A in memory: opaque red, half-transparent green, clear, white, blue, grey at a quarter.
+    const std::uint8_t bgra[] = {0,   0,   255, 255, 0,   255, 0, 128, 0,   0,   0,   0,
+                                 255, 255, 255, 255, 255, 0,   0, 255, 128, 128, 128, 64};
+    png_image out{};
+    out.version = PNG_IMAGE_VERSION;
+    out.width = 3;
+    out.height = 2;
+    out.format = PNG_FORMAT_BGRA;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&out, nullptr, &size, 0, bgra, 0, nullptr));
+    std::string png(size, '\0');
+    ASSERT_TRUE(png_image_write_to_memory(&out, png.data(), &size, 0, bgra, 0, nullptr));
+    png.resize(size);
+
+    const auto c = decodeCursor(cur(png, 2, 1, 3, 2));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->width, 3);
+    EXPECT_EQ(c->height, 2);
+    EXPECT_EQ(c->hotX, 2);
+    EXPECT_EQ(c->hotY, 1);
+    const std::vector<std::uint32_t> argb = {0xFFFF0000u, 0x8000FF00u, 0x00000000u,
+                                             0xFFFFFFFFu, 0xFF0000FFu, 0x40808080u};
+    ASSERT_EQ(c->argb.size(), argb.size());
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        // Fully transparent pixels carry no colour worth keeping; the rest must be exact.
+        if (argb[i] >> 24) {
+            EXPECT_EQ(c->argb[i], argb[i]) << "pixel " << i;
+        } else {
+            EXPECT_EQ(c->argb[i] >> 24, 0u) << "pixel " << i;
+        }
+    }
+
+    EXPECT_FALSE(decodeCursor(cur(png.substr(0, png.size() / 2), 0, 0, 3, 2)).has_value()) << "cut short";
+    std::string damaged = png;
+    damaged[19] = 4; // the header claims 4 pixels a row (its checksum no longer matches), the data holds 3
+    EXPECT_FALSE(decodeCursor(cur(damaged, 0, 0, 3, 2)).has_value()) << "a damaged header";
 }
 
 TEST(DecodeLimits, SoundsAreCheckedAndRewritten) {

@@ -3,14 +3,14 @@
 #include "toolkit/Decode.h"
 #include "toolkit/decode/Dib.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <bit>
+#include <png.h>
 
 namespace tk {
 
 namespace {
 
-// A PNG cursor picture through SDL_image, once its header has been checked against the cursor limits.
+// A PNG cursor picture through libpng, once its header has been checked against the cursor limits.
 std::optional<CursorImage> decodePngCursor(std::string_view png) {
     static constexpr char kSignature[] = "\x89PNG\r\n\x1A\n";
     if (png.size() < 33 || png.substr(0, 8) != std::string_view(kSignature, 8) || png.substr(12, 4) != "IHDR") {
@@ -28,35 +28,26 @@ std::optional<CursorImage> decodePngCursor(std::string_view png) {
         h > static_cast<std::uint32_t>(kMaxCursorSide)) {
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    if (!rw) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
         return std::nullopt;
     }
-    SDL_Surface* raw = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (!raw) {
+    if (image.width != w || image.height != h) {
+        png_image_free(&image);
         return std::nullopt;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) {
+    // Each pixel as one 32-bit value 0xAARRGGBB: in memory B, G, R, A on this little-endian machine.
+    static_assert(std::endian::native == std::endian::little);
+    image.format = PNG_FORMAT_BGRA;
+    std::optional<CursorImage> c(std::in_place);
+    c->width = static_cast<int>(w);
+    c->height = static_cast<int>(h);
+    c->argb.resize(static_cast<std::size_t>(w) * h);
+    if (!png_image_finish_read(&image, nullptr, c->argb.data(), 0, nullptr)) {
+        png_image_free(&image);
         return std::nullopt;
     }
-    std::optional<CursorImage> c;
-    if (s->w == static_cast<int>(w) && s->h == static_cast<int>(h)) {
-        c.emplace();
-        c->width = s->w;
-        c->height = s->h;
-        c->argb.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
-        SDL_LockSurface(s);
-        for (std::size_t y = 0; y < static_cast<std::size_t>(s->h); ++y) {
-            const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                     y * static_cast<std::size_t>(s->pitch));
-            std::copy(src, src + s->w, c->argb.begin() + static_cast<std::ptrdiff_t>(y * c->width));
-        }
-        SDL_UnlockSurface(s);
-    }
-    SDL_FreeSurface(s);
     return c;
 }
 

@@ -1,10 +1,15 @@
 // The screen font through SDL_ttf. One open font per pixel size and style is kept for the whole run.
+//
+// SDL_ttf is loaded when the first text is measured or drawn, not when the program starts: it brings FreeType,
+// HarfBuzz and GLib with it, a tenth of the program's start before its window can open, and the window needs
+// no text.
 #include "base/Encoding.h"
 #include "toolkit/Decode.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <map>
 #include <stdexcept>
 
@@ -15,14 +20,58 @@
 #define KVORANA_FONT_BOLD_PATH "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
 #endif
 
+#ifndef KVORANA_TTF_LIBRARY
+#define KVORANA_TTF_LIBRARY "libSDL2_ttf-2.0.so.0"
+#endif
+
 namespace tk {
 namespace {
 
+// The functions of SDL_ttf the engine calls, with the types its header gives them.
+struct Ttf {
+    decltype(&::TTF_WasInit) WasInit;
+    decltype(&::TTF_Init) Init;
+    decltype(&::TTF_OpenFont) OpenFont;
+    decltype(&::TTF_SetFontHinting) SetFontHinting;
+    decltype(&::TTF_SizeUTF8) SizeUTF8;
+    decltype(&::TTF_FontHeight) FontHeight;
+    decltype(&::TTF_FontAscent) FontAscent;
+    decltype(&::TTF_GlyphMetrics32) GlyphMetrics32;
+    decltype(&::TTF_RenderUTF8_Blended) RenderUTF8_Blended;
+};
+
+template <typename F> void find(void* library, F& f, const char* name) {
+    f = reinterpret_cast<F>(::dlsym(library, name));
+    if (!f) {
+        throw std::runtime_error(std::string("font engine: ") + KVORANA_TTF_LIBRARY + " has no " + name);
+    }
+}
+
+Ttf loadTtf() {
+    // The library stays loaded for the whole run, as its fonts stay open.
+    void* library = ::dlopen(KVORANA_TTF_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = ::dlerror();
+        throw std::runtime_error(std::string("font engine: ") + (why ? why : KVORANA_TTF_LIBRARY));
+    }
+    Ttf t{};
+    find(library, t.WasInit, "TTF_WasInit");
+    find(library, t.Init, "TTF_Init");
+    find(library, t.OpenFont, "TTF_OpenFont");
+    find(library, t.SetFontHinting, "TTF_SetFontHinting");
+    find(library, t.SizeUTF8, "TTF_SizeUTF8");
+    find(library, t.FontHeight, "TTF_FontHeight");
+    find(library, t.FontAscent, "TTF_FontAscent");
+    find(library, t.GlyphMetrics32, "TTF_GlyphMetrics32");
+    find(library, t.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+    return t;
+}
+
 class TtfEngine final : public FontEngine {
 public:
-    TtfEngine() {
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-            throw std::runtime_error(std::string("font engine: ") + TTF_GetError());
+    TtfEngine() : ttf_(loadTtf()) {
+        if (ttf_.WasInit() == 0 && ttf_.Init() != 0) {
+            throw std::runtime_error(std::string("font engine: ") + SDL_GetError());
         }
         const char* env = std::getenv("KVORANA_FONT");
         path_ = env && *env ? env : KVORANA_FONT_PATH;
@@ -37,13 +86,13 @@ public:
         }
         int w = 0;
         int h = 0;
-        TTF_SizeUTF8(font(pixels, bold), cp1250ToUtf8(text).c_str(), &w, &h);
+        ttf_.SizeUTF8(font(pixels, bold), cp1250ToUtf8(text).c_str(), &w, &h);
         return w;
     }
 
-    int lineHeight(int pixels, bool bold) override { return TTF_FontHeight(font(pixels, bold)); }
+    int lineHeight(int pixels, bool bold) override { return ttf_.FontHeight(font(pixels, bold)); }
 
-    int baseline(int pixels, bool bold) override { return TTF_FontAscent(font(pixels, bold)); }
+    int baseline(int pixels, bool bold) override { return ttf_.FontAscent(font(pixels, bold)); }
 
     InkExtent inkExtent(std::string_view text, int pixels, bool bold) override {
         TTF_Font* f = font(pixels, bold);
@@ -57,7 +106,8 @@ public:
             int minY = 0;
             int maxY = 0;
             int advance = 0;
-            if (cp > ' ' && TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance) == 0) {
+            if (cp > ' ' &&
+                ttf_.GlyphMetrics32(f, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance) == 0) {
                 e.ascent = std::max(e.ascent, maxY);
                 e.descent = std::max(e.descent, -minY);
             }
@@ -71,7 +121,7 @@ public:
             return {};
         }
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font(pixels, bold), cp1250ToUtf8(text).c_str(), white);
+        SDL_Surface* s = ttf_.RenderUTF8_Blended(font(pixels, bold), cp1250ToUtf8(text).c_str(), white);
         if (!s) {
             return {};
         }
@@ -104,18 +154,19 @@ private:
         if (it != fonts_.end()) {
             return it->second;
         }
-        TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : path_).c_str(), pixels);
+        TTF_Font* f = ttf_.OpenFont((bold ? boldPath_ : path_).c_str(), pixels);
         if (!f && bold) {
-            f = TTF_OpenFont(path_.c_str(), pixels);
+            f = ttf_.OpenFont(path_.c_str(), pixels);
         }
         if (!f) {
             throw std::runtime_error("font engine: cannot open the screen font " + path_);
         }
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        ttf_.SetFontHinting(f, TTF_HINTING_LIGHT);
         fonts_.emplace(key, f);
         return f;
     }
 
+    Ttf ttf_;
     std::string path_;
     std::string boldPath_;
     std::map<int, TTF_Font*> fonts_;

@@ -5,6 +5,7 @@
 #include "toolkit/Decode.h"
 #include "toolkit/ExitTrace.h"
 #include "toolkit/Scaling.h"
+#include "toolkit/sdl/ComposeCache.h"
 #include "toolkit/sdl/SdlKeys.h"
 #include "toolkit/sdl/X11Watch.h"
 
@@ -124,6 +125,7 @@ bool SdlBackend::start(std::string& error) {
     // only from signals, which end the program in order.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    useComposeCache();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;

@@ -264,8 +264,13 @@ void drawAuthorsPage(Canvas& c) {
     y += 28;
     // Two columns: the program's libraries and font on the left, the sources of the pictures and maps on the right.
     const char* libraries[][2] = {
-        {"SDL2, SDL2_image, SDL2_ttf", "zlib"}, {"cairo", "LGPL 2.1 alebo MPL 1.1"}, {"Pango, GLib", "LGPL 2.1+"},
-        {"FreeType", "FreeType (FTL)"},         {"libjpeg-turbo", "IJG a BSD"},      {"inih", "BSD"},
+        {"SDL2, SDL2_ttf", "zlib"},
+        {"cairo", "LGPL 2.1 alebo MPL 1.1"},
+        {"Pango, GLib", "LGPL 2.1+"},
+        {"FreeType", "FreeType (FTL)"},
+        {"libjpeg-turbo", "IJG a BSD"},
+        {"libpng", "licencia libpng"},
+        {"inih", "BSD"},
         {"písmo Noto Sans", "SIL OFL 1.1"},
     };
     const char* mapSources[][2] = {
