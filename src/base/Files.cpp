@@ -213,19 +213,17 @@ std::optional<std::string> readRegularFile(const std::string& path, std::uintmax
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return fail(errno);
     }
-    // One read into a buffer of the file's size: pictures are read whole at start-up, so this is a hot path.
-    // A file that grows while it is read is read on up to one byte past the limit, and then refused.
+    // One read into a buffer of the file's size: pictures are read whole at start-up, so this is a hot path. The
+    // end of the file is then confirmed with a small read, not by doubling the buffer. A file that grows while it
+    // is read is read on up to one byte past the limit, and then refused.
     std::string data(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
+    char more[4096];
     for (;;) {
-        if (done == data.size()) {
-            if (data.size() > limit) {
-                return fail(EFBIG);
-            }
-            data.resize(static_cast<std::size_t>(
-                std::min<std::uintmax_t>(limit + 1, std::max<std::uintmax_t>(data.size() * 2, 4096))));
-        }
-        const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+        const bool full = done == data.size();
+        char* into = full ? more : data.data() + done;
+        const std::size_t room = full ? sizeof more : data.size() - done;
+        const ssize_t n = ::read(fd, into, room);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -235,13 +233,15 @@ std::optional<std::string> readRegularFile(const std::string& path, std::uintmax
         if (n == 0) {
             break;
         }
+        if (full) {
+            data.append(more, static_cast<std::size_t>(n));
+        }
         done += static_cast<std::size_t>(n);
+        if (done > limit) {
+            return fail(EFBIG);
+        }
     }
     ::close(fd);
-    if (done > limit) {
-        errno = EFBIG;
-        return std::nullopt;
-    }
     data.resize(done);
     return data;
 }

@@ -412,4 +412,7 @@ TEST(DecodeLimits, MediaFilesAreReadOnlyWhenRegularAndNotHuge) {
     EXPECT_THROW(readMediaFile(dir.string()), FileOpenError) << "a folder";
     EXPECT_THROW(readMediaFile((dir / "missing.bmp").string()), FileOpenError);
     EXPECT_THROW(readMediaFile((dir / "small.bmp").string(), 4), FileOpenError) << "beyond the caller's own limit";
+    // A file longer than its size says (the system's files say 0) is read to its end, and up to the limit only.
+    EXPECT_NE(readMediaFile("/proc/self/status").find("VmRSS"), std::string::npos);
+    EXPECT_THROW(readMediaFile("/proc/self/status", 100), FileOpenError);
 }
