@@ -1,7 +1,7 @@
 // The compose table's cache folder: made private in the user's cache folder where libX11 needs one, left alone
 // where the user or libX11 already has one, never through a link.
-#include "TempDir.h"
 #include "toolkit/sdl/ComposeCache.h"
+#include "TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
