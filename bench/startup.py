@@ -127,8 +127,8 @@ class MapWatch:
         self.proc.wait()
 
 
-def as_user(env):
-    """Popen arguments that run a program as the --user (and its HOME), or as this script's user."""
+def as_user():
+    """Popen arguments that run a program as the --user, or as this script's user."""
     if not user:
         return {}
     return dict(user=user, group=pwd.getpwnam(user).pw_gid)
@@ -167,15 +167,10 @@ def measure_game(xs, watch, program):
     for run in range(runs + 1):
         inst = Installation(demo)
         give_to_user(inst.root)
-        env = dict(xs.env, XDG_RUNTIME_DIR=inst.runtime, HOME=home)
-        env.pop("XDG_CACHE_HOME", None)
-        env.pop("XCOMPOSECACHE", None)
-        start = time.monotonic()
-        proc = subprocess.Popen([program, "--windowed", "--config-dir", inst.etc], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, **as_user(env))
-        game = Game.__new__(Game)
-        game.proc, game.started = proc, start
-        at = watch.first_after(start, lambda: proc.poll() is not None)
+        game = Game(xs, program, inst, environment=dict(HOME=home, XDG_CACHE_HOME=None, XCOMPOSECACHE=None),
+                    **as_user())
+        start = game.started
+        at = watch.first_after(start, lambda: game.proc.poll() is not None)
         while not mapped(xs, "Kvorana Orbenik"):
             time.sleep(0.002)
         if run == 0:
@@ -231,7 +226,7 @@ def measure_kgeography(xs, watch):
                    XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM="xcb")
         start = time.monotonic()
         proc = subprocess.Popen([kgeography], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                **as_user(env))
+                                **as_user())
         try:
             # Its first window is the map chooser ("Choose Map to Use — KGeography"); nothing else runs on this
             # X server, so the first window mapped after the start is KGeography's.

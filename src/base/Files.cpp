@@ -215,7 +215,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::uintmax
     }
     // One read into a buffer of the file's size: pictures are read whole at start-up, so this is a hot path. The
     // end of the file is then confirmed with a small read, not by doubling the buffer. A file that grows while it
-    // is read is read on up to one byte past the limit, and then refused.
+    // is read is read on in small steps until it passes the limit, and then refused.
     std::string data(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
     char more[4096];

@@ -164,13 +164,20 @@ class XServer:
 
 
 class Game:
-    def __init__(self, xserver, binary, installation, *extra, windowed=True, runtime=None):
+    def __init__(self, xserver, binary, installation, *extra, windowed=True, runtime=None, environment=None,
+                 **popen):
+        """environment: variables to set (None removes one); popen: more arguments of Popen (user=, group=)."""
         # Another runtime folder is another user's session: its single-instance lock is its own.
         env = dict(xserver.env, XDG_RUNTIME_DIR=runtime or installation.runtime)
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.started = time.monotonic()
         mode = ["--windowed"] if windowed else []
         self.proc = subprocess.Popen([binary, *mode, "--config-dir", installation.etc, *extra], env=env,
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, **popen)
 
     def terminate(self, timeout=20):
         self.proc.send_signal(signal.SIGTERM)

@@ -20,9 +20,8 @@
 #define KVORANA_FONT_BOLD_PATH "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
 #endif
 
-#ifndef KVORANA_TTF_LIBRARY
+// SDL_ttf's soname, the same for every SDL2 release of it.
 #define KVORANA_TTF_LIBRARY "libSDL2_ttf-2.0.so.0"
-#endif
 
 namespace tk {
 namespace {
